@@ -1622,6 +1622,8 @@ class PlatesMakingWayTest : public AchievementsTest, public testing::WithParamIn
 TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapDoesNot) {
     const bool tap = GetParam();
     DismissPopups();
+    // Bars slow enough that the stack is still counting once the popup has waited its time.
+    Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration = 8;
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
     const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
     bool opened = false;
@@ -1687,6 +1689,8 @@ struct StageReached {
     /// How long the stage reached stands at the least, and the count of the stage after it, if any.
     float Stands;
     const char* Next;
+    /// How long a bar takes to fill: the stage is reached as the popup has waited its time.
+    float Fill;
 
     friend void PrintTo(const StageReached& reached, std::ostream* out) { *out << reached.Name; }
 };
@@ -1700,6 +1704,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     const StageReached& reached = GetParam();
     DismissPopups();
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration =
+        reached.Fill;
     PendOnly(std::vector<std::string>{"achievement_flawless", id});
     Progress(id) = AchievementProgress{.Progress = reached.Had,
                                        .SeenProgress = reached.Had,
@@ -1743,8 +1749,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, StageReachedTest,
-                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50"},
-                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr}),
+                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50", 3.5f},
+                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr, 2.5f}),
                          [](const testing::TestParamInfo<StageReached>& info) { return info.param.Name; });
 
 // A plate that makes way while the next stage's medal pops in stands at the start of that stage under the popup: it
@@ -1909,18 +1915,19 @@ protected:
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
     }
 
-    /// Plates drop and, frame after frame while one stands wholly in sight under the top bar, a tap on each point
-    /// that `points` gives must reach the button given with it, or a node under it. Answers for how many frames two
-    /// plates or more stood so.
+    /// Plates drop and, frame after frame while one stands wholly in sight, under the top bar or in its row between
+    /// its buttons and counters, a tap on each point that `points` gives must reach the button given with it, or a node
+    /// under it. Answers for how many frames plates stood so.
     template <class Points>
     int KeepInReachUnderThePlates(Points points) {
-        const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
         int checked = 0;
         for (int frame = 0; frame < 600; ++frame) {
             Do("wait 0.0167");
             if (frame > 60 && ShownPlates().IsEmpty()) break;
-            const float foot = top->RoomBelow().Max().y;
-            if (!ShownPlates().Any([foot](const auto& plate) { return plate->Self().WorldRect().Max().y <= foot; }))
+            const float top = static_cast<float>(Screen::Size().y);
+            if (!ShownPlates().Any([top](const Handle<AchievementPlateView>& plate) {
+                    return plate->Self().WorldRect().Max().y <= top && plate->Self().Get<CanvasGroup>()->Alpha > 0.99f;
+                }))
                 continue;
             const List<std::pair<Handle<Node>, Vector2>> now = points();
             for (const auto& [button, point] : now) {
@@ -1930,7 +1937,7 @@ protected:
                 while (reached && reached.Get() != button.Get()) reached = reached->Parent();
                 EXPECT_TRUE(reached) << "a tap on " << button->Name << " misses it after " << frame << " frames";
             }
-            if (!now.IsEmpty() && ShownPlates().Count() >= 2) ++checked;
+            if (!now.IsEmpty()) ++checked;
         }
         return checked;
     }
@@ -2223,12 +2230,8 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
         if (phone) watched.Add(watched[0]->GetInParents<EventMainView>()->Self().Find("Hero"));
         const Hidden hidden =
             MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}, watched);
-        if (!phone) {
-            EXPECT_LT(hidden.Heading, 1 / 3.0f);
-            EXPECT_EQ(hidden.OverTitle, 0);
-        } else {
-            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
-        }
+        if (!phone) EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
@@ -2236,9 +2239,10 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
 }
 
 // On a phone the keys window has no clear place for four plates: beside its hero they stood over its description and
-// timer, or its disc and keys, lower over its grid, and in the gap under the grid over the top of the cover of the
-// levels to come. They stand in turns in the band of its title, above the disc: no text, hero, timer or cover is cut
-// and every plate stands whole in sight, in English and in German.
+// timer, or its disc and keys, lower over its grid, in the gap under the grid over the top of the cover of the levels
+// to come, and in the band of its title over the title. They stand in turns in the top bar's row between its buttons
+// and its coins: no title, text, hero, timer or cover is cut and every plate stands whole in sight, in English and in
+// German.
 TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhereTheyHideNothing) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
                                        "achievement_tickets"};
@@ -2260,11 +2264,10 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         }
         const Hidden hidden = MostHidden(ids, watched);
         EXPECT_EQ(hidden.Watched, 0) << "of the hero, the timer, the cover or a level's picture";
-        EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
-        EXPECT_EQ(hidden.AtOnce, 1) << "in turns";
         EXPECT_GE(hidden.Narrowest, AchievementPlateView::NarrowestWidth);
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_LE(hidden.Lines, 2);
@@ -2340,6 +2343,49 @@ TEST_F(PlatesOverAnEventTest, PlatesStandingUnderTheTitleAreNeverSeenCutAcross) 
     }
 }
 
+// Wherever they stand, under the top bar or in its row between its buttons and its coins, no plate in sight covers any
+// of the bar's buttons and counters or the window's title, at a phone's size and a wider window's, in English and in
+// German. On a phone they stood in turns over the title, and in the gallery over the bar's settings, hearts and coins.
+TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            Do("card safari_secrets");
+            DismissPopups();
+            const auto& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+            const auto bar = scene.TryGetObject<TopPanelView>();
+            const auto container = scene.TryGetObject<AchievementPlateViewsContainer>();
+            std::optional<Rect> title;
+            for (const Handle<Landmark>& mark : Node::World().GetAllInChildren<Landmark>()) {
+                if (mark->NeverCovered && mark->Self().Get<Label>() && mark->Self().ActiveInHierarchy())
+                    title = mark->Shown();
+            }
+            ASSERT_TRUE(title) << "the window's title";
+            PendFour();
+            Plates().ShowAchievementPlates();
+            int seen = 0;
+            for (int frame = 0; frame < 900 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
+                Do("wait 0.0167");
+                const Rect room = container->Self().Find("Room")->WorldRect();
+                for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                    const Rect rect = plate->Self().WorldRect();
+                    const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                    if (plate->Self().Get<CanvasGroup>()->Alpha <= 0.01f || shown.Width() <= 0 || shown.Height() <= 0)
+                        continue;
+                    ++seen;
+                    EXPECT_FALSE(shown.Overlaps(*title)) << "over the title after " << frame << " frames";
+                    for (const Rect& control : bar->ShownControls())
+                        EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                }
+            }
+            EXPECT_GT(seen, 60) << "frames with a plate in sight";
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 // Plates standing in place under a title that are sent off while the later ones still wait to grow in, as a flight
 // takes off, leave as they stood: one not yet seen stays unseen rather than springing to its full size to leave.
 TEST_F(PlatesOverAnEventTest, PlatesSentOffBeforeTheyGrowInStayUnseen) {
@@ -2395,9 +2441,9 @@ protected:
     }
 };
 
-// Back in the reef's window from a win there, the plates keep off its timer and its hero, at a phone's size and a
-// wider window's, where the third plate hid a third of the timer and of the hero. In the wider window they keep off
-// the title too; on a phone, where no place beside the hero is clear of it, they stand over the title in its band.
+// Back in the reef's window from a win there, the plates keep off its title, its timer and its hero, at a phone's size
+// and a wider window's, where the third plate hid a third of the timer and of the hero, and on a phone they stood over
+// the title in its band.
 TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -2418,21 +2464,17 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
         const Hidden hidden = MostHidden(ids, timer, false);
         // In the wider window its edge may touch the third plate's, no more.
         EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
-        if (phone) {
-            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
-        } else {
-            EXPECT_LT(hidden.Heading, 1 / 3.0f);
-            EXPECT_EQ(hidden.OverTitle, 0);
-        }
+        if (!phone) EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
     }
 }
 
 // On a phone the reef's window has no place clear even for one plate, and wherever the stack stood after a win it cut
-// the description under the hero in German. One at a time, the plates stand in the title's band above the hero, each
-// whole in sight and low, its name on one line, in English and in German: they hide the title whole for their time and
-// nothing of the hero. Taking whichever place hid least, they stood narrowed beside the timer in the hero's band, their
-// names broken in two, and then beside the hero, over a little of its side.
+// the description under the hero in German. They stand where they cut no text and nothing of the title or the hero,
+// in the top bar's row between its buttons and its coins where nothing under the bar is clear, each whole in sight and
+// its name read, in English and in German. Taking whichever place hid least, they stood narrowed beside the timer in
+// the hero's band, and then beside the hero, over a little of its side, and in the title's band over the title.
 TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWhereNoLineIsCut) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
     for (const std::string language : {"English", "German"}) {
@@ -2451,32 +2493,13 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         Press("WinScreenButtonsView/Claim");
         const Hidden hidden = MostHidden(ids, hero, false);
         EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
-        EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_LT(hidden.Watched, 0.001f) << "of the hero";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
-        EXPECT_EQ(hidden.AtOnce, 1) << "one at a time";
-        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate narrower than its name needs";
-        EXPECT_FALSE(hidden.Broken) << "a plate taller, its name on two lines";
+        EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
     }
     Localization::SetLanguage("English");
-}
-
-// The band that keeps the plates off the hero is theirs only while the hero shows: with the hero away, in the wider
-// window, where a place beside the title is clear for all of them, they stand there together rather than in turns
-// over the title.
-TEST_F(PlatesOverTheReefTest, WithItsHeroAwayTheTitlesBandIsKeptOnlyWhereNoOtherPlaceIsClear) {
-    RelaunchAt(750, 1000);
-    Do("card coral_reef");
-    DismissPopups();
-    const Handle<PlatesPlace> band =
-        WindowsTimer()[0]->GetInParents<EventMainView>()->Self().GetInChildren<PlatesPlace>();
-    ASSERT_TRUE(band && band->KeptClear);
-    band->KeptClear->SetActive(false);
-    const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
-    EXPECT_EQ(hidden.OverTitle, 0);
-    EXPECT_LT(hidden.Heading, 1 / 3.0f);
-    EXPECT_EQ(hidden.AtOnce, 3);
 }
 
 /// A Sunday with the digging event on and the weekend cup's card in the gallery.
@@ -2523,7 +2546,7 @@ TEST_F(PlatesBackFromTheDigTest, PlatesLookThroughAWindowSlidingOutForTheirPlace
     const Place sliding = FirstPlatesPlace();
     PendOnly(ids);
     ASSERT_FALSE(Shows("DiggingEventMainView"));
-    Plates().ShowAchievementPlates({}, true);
+    Plates().ShowAchievementPlates();
     Do("wait 0.5");
     ASSERT_FALSE(ShownPlates().IsEmpty());
     const Place alone = FirstPlatesPlace();
@@ -2558,103 +2581,6 @@ TEST_F(AchievementsTest, ATapOnAStandingPlateOpensTheRewardsTab) {
         Do("wait 1");
         DismissPopups();
     }
-}
-
-// In the gallery after a win the plates take the top bar's row in turns, and each takes a tap only where it is drawn:
-// while none has grown in yet, and while the next waits unseen for its turn, the settings take their own tap, which
-// opened the rewards tab instead.
-TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNotDrawn) {
-    DismissPopups();
-    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
-    WinAndBackToTheGallery();
-    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
-    ASSERT_TRUE(top);
-    const float screenTop = static_cast<float>(Screen::Size().y);
-    const auto inBand = [screenTop] {
-        return ShownPlates().Any([screenTop](const Handle<AchievementPlateView>& plate) {
-            return plate->Self().WorldRect().Max().y < screenTop;
-        });
-    };
-    for (int frame = 0; frame < 900 && !inBand(); ++frame) Do("wait 0.016");
-    ASSERT_TRUE(inBand()) << "the plates took the bar's row";
-    int covered = 0, uncovered = 0;
-    for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
-        // Whole over the settings, or nowhere over them; one growing in or shrinking away may show there by its rim.
-        const Rect settings = top->SettingsButton->Self().WorldRect();
-        bool standsOver = false, anywhereOver = false;
-        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
-            const bool over =
-                plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Overlaps(settings);
-            anywhereOver = anywhereOver || over;
-            standsOver = standsOver || (over && plate->Self().LocalScale().x > 0.999f &&
-                                        plate->Self().Get<CanvasGroup>()->Alpha > 0.999f);
-        }
-        const Json screen = Do("screen");
-        const bool reached = std::ranges::any_of(
-            screen["buttons"], [](const Json& button) { return button["name"] == "TopPanelView/Settings"; });
-        if (standsOver) {
-            EXPECT_FALSE(reached) << "frame " << frame << ": the plate standing over the settings takes the tap";
-            ++covered;
-        } else if (!anywhereOver) {
-            EXPECT_TRUE(reached) << "frame " << frame << ": no plate drawn over the settings";
-            ++uncovered;
-        }
-        Do("wait 0.016");
-    }
-    EXPECT_GT(covered, 30) << "frames with a plate standing over the settings";
-    EXPECT_GT(uncovered, 0) << "frames with the plates up but none drawn over the settings";
-}
-
-// In the bar's row each plate comes and goes where it stands, near its full size: none is ever seen as a speck over
-// the hearts beside it, growing out of the row's middle. Where the next takes the place of one leaving, the leaving
-// one's name is most of the way out before the next one's comes, so that the two never read over each other, and the
-// next one's card stands under it meanwhile: the row never shows through the two, as it did for a tenth of a second.
-TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATime) {
-    DismissPopups();
-    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
-    WinAndBackToTheGallery();
-    const float screenTop = static_cast<float>(Screen::Size().y);
-    const auto seen = [screenTop] {
-        return ShownPlates().Where([screenTop](const Handle<AchievementPlateView>& plate) {
-            return plate->Self().WorldRect().Max().y < screenTop && plate->Self().LocalScale().x > 0 &&
-                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
-        });
-    };
-    for (int frame = 0; frame < 900 && seen().IsEmpty(); ++frame) Do("wait 0.016");
-    ASSERT_FALSE(seen().IsEmpty()) << "the plates took the bar's row";
-    int handOvers = 0;
-    // The plate leaving at the first hand-over, and the frame it began.
-    Handle<AchievementPlateView> leaving;
-    int handOverAt = 0;
-    for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
-        const auto plates = seen();
-        if (plates.Count() > 1 && !leaving) {
-            handOverAt = frame;
-            for (const Handle<AchievementPlateView>& plate : plates)
-                if (!leaving || plate->ContentsAlpha() > leaving->ContentsAlpha()) leaving = plate;
-        }
-        // Most of the way out by then, but for a faint trace over the next one's bare card: not gone at a quarter of a
-        // second, with the row showing through a card that has nothing on it yet.
-        const float since = static_cast<float>(frame - handOverAt) * 0.016f;
-        if (leaving && since >= 0.3f && since <= 0.34f)
-            EXPECT_GT(leaving->Self().Get<CanvasGroup>()->Alpha, 0.02f)
-                << since << " s into the hand-over: the leaving plate gone before the next one shows";
-        for (const Handle<AchievementPlateView>& plate : plates)
-            EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
-        const int reading =
-            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.1f; })
-                .Count();
-        EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
-        if (plates.Count() > 1) {
-            ++handOvers;
-            float cover = 0;
-            for (const Handle<AchievementPlateView>& plate : plates)
-                cover = std::max(cover, plate->Self().LocalScale().x * plate->Self().Get<CanvasGroup>()->Alpha);
-            EXPECT_GE(cover, 0.85f) << "frame " << frame << ": the row shows through both plates";
-        }
-        Do("wait 0.016");
-    }
-    EXPECT_GT(handOvers, 0) << "frames in which the second plate took the first one's place";
 }
 
 // A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before

@@ -89,6 +89,8 @@ constexpr float HandOverDelay = 0.35f;
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
 constexpr float TextCut = 1;
 constexpr float HeadingCut = 5;
+/// What nothing may cover, such as an event window's title, counts for more than all the rest of the screen together.
+constexpr float NeverCoveredCut = 1e6f;
 constexpr float PictureRead = 1 / 3.0f;
 /// A place is clear that cuts no line and hides no more than the edge of a picture or a button, a twentieth of one.
 constexpr float ClearEnough = 0.05f;
@@ -689,9 +691,8 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    // Under the bars, but for a band over them, whose plates stand in front of what the band holds.
-    Self().Get<Canvas>()->SortingOrder = room.Band ? Layers::OverBars : Layers::UnderBars;
-    if (room.Band) return PlaceInBand(plates, *room.Band);
+    // Under the bars, but in the bar's own row, in front of it.
+    Self().Get<Canvas>()->SortingOrder = Layers::UnderBars;
     // Nothing under the plates changes while they look for their place: what a touch would reach there is read once,
     // through a window sliding out, as through a popup still closing over the tab.
     const std::vector<Canvas*> canvases = CanvasesUnder();
@@ -955,6 +956,10 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     };
     if (band && ((band->Fallback && chosen.HidesAll > 0) || coversHero(chosen)))
         std::tie(chosen, count) = inKeptPlace(band->Place);
+    // Where every place under the bar hides something, the bar's free stretch may hold them, one at a time.
+    if (room.BarStretch && chosen.HidesAll > ClearEnough && AllowsBarStretch()) {
+        if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, whole, narrowest)) return *std::move(inBar);
+    }
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
@@ -984,29 +989,34 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     return landings;
 }
 
-List<float> AchievementPlateViewsContainer::PlaceInBand(const List<Handle<AchievementPlateView>>& plates,
-                                                        const Rect& band) {
+std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List<Handle<AchievementPlateView>>& plates,
+                                                                      const Rect& stretch, float width, float whole,
+                                                                      float narrowest) {
     const auto local = [](const Node& node, const Rect& world) {
         const Vector2 low = node.InverseTransformPoint(world.Min);
         return Rect::Between(low, node.InverseTransformPoint(world.Max()));
     };
-    // The room reaches a gap over and under the band, so that a plate a touch taller than the bar's row is not cut.
     const Rect own = local(*_parent, _parent->WorldRect());
-    Rect inParent = local(*_parent, band);
-    inParent = Rect::Between(inParent.Min - Vector2{0, Gap}, inParent.Max() + Vector2{0, Gap});
-    _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max());
-    _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
-    const Rect place = local(*_stage, band);
-    // As wide as the bar's own row, the marks on its buttons' corners too.
-    const Vector2 size{std::max(AchievementPlateView::MinWidth, place.Width() - Theme::Margin), _plateHeight};
-    const Vector2 middle = place.Center();
+    const Rect inParent = local(*_parent, stretch);
+    const float plate = std::min(width, inParent.Width());
+    if (plate < narrowest) return std::nullopt;
+    // A plate too narrow for a name on one line takes two, a little taller than the row: it reaches as far over and
+    // under it, clear of the title under the bar.
+    const Vector2 size{plate, plate >= whole ? _plateHeight : AchievementPlateView::TallHeight};
+    const Vector2 middle = inParent.Center();
+    const float half = std::max(inParent.Height(), size.y) / 2 + Gap;
+    const Rect room = Rect::Between({inParent.Min.x, middle.y - half}, {inParent.Max().x, middle.y + half});
+    _room->SetOffsets(room.Min - own.Min, room.Max() - own.Max());
+    _stage->SetOffsets(own.Min - room.Min, own.Max() - room.Max());
+    Self().Get<Canvas>()->SortingOrder = Layers::OverBars;
+    const Vector2 at = _stage->InverseTransformPoint(_parent->TransformPoint(middle));
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         const Handle<AchievementPlateView>& view = plates[i];
         view->Self().SetSize(size);
         view->Arrange();
         view->StandInPlace(true);
-        view->Self().SetLocalPosition(middle);
+        view->Self().SetLocalPosition(at);
         if (i == 0) landings.Add(view->Self().AnchoredPosition().y);
     }
     return landings;
@@ -1029,6 +1039,18 @@ std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContain
         }
     }
     return std::nullopt;
+}
+
+bool AchievementPlateViewsContainer::AllowsBarStretch() const {
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<PlatesBesideTheBarsControls>& mark :
+             canvas->Self().GetAllInChildren<PlatesBesideTheBarsControls>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(mark->Self());
+            if (mark->Self().ActiveInHierarchy() && drawnBy && drawnBy->IsShown() && !InLeavingWindow(mark->Self()))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Canvas*> AchievementPlateViewsContainer::CanvasesUnder() const {
@@ -1070,6 +1092,7 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
             if (landmark->WithItsCard && CountsWithItsCard(landmark->Self(), plateWidth)) continue;
             const Rect rect = landmark->Shown();
             if (rect.Width() <= 0 || rect.Height() <= 0) continue;
+            if (landmark->NeverCovered) shown.Add({rect, NeverCoveredCut});
             // A title is words; a timer's plate is a picture with words on it, its time, which read as a title's.
             const Handle<Label> title = landmark->Self().Get<Label>();
             if (title && !title->Text().empty()) {

@@ -79,11 +79,28 @@ Rect TopPanelView::RoomBelow() const {
     return Rect::Between({column.Min.x, std::min(column.Min.y, top)}, {column.Max().x, top});
 }
 
-Rect TopPanelView::Band() const {
-    const Rect column = MoveRect->WorldRect();
+List<Rect> TopPanelView::ShownControls() const {
+    List<Rect> shown;
+    for (const Node* node :
+         {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo, &TicketsView->Self(), &CoinsView->Self()}) {
+        if (Shows(*node)) shown.Add(node->WorldRect());
+    }
+    return shown;
+}
+
+Rect TopPanelView::FreeStretch() const {
     const Rect bar = _bar->WorldRect();
+    const float unit = bar.Height() / _bar->Height();
+    float left = bar.Min.x;
+    for (const Node* node : {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo}) {
+        if (Shows(*node)) left = std::max(left, node->WorldRect().Max().x + ButtonsStep * unit);
+    }
+    float right = bar.Max().x;
+    for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
+        if (Shows(*node)) right = std::min(right, node->WorldRect().Min.x - CountersGap * unit);
+    }
     const float foot = RoomBelow().Max().y;
-    return Rect::Between({column.Min.x, std::min(foot, bar.Min.y)}, {column.Max().x, bar.Max().y});
+    return Rect::Between({left, std::min(foot, bar.Min.y)}, {std::max(left, right), bar.Max().y});
 }
 
 Rect TopPanelView::HeartsRoomBesideCoins() const {

@@ -23,6 +23,9 @@ public:
     /// What the moment is about, such as the day just won as its picture lands in it: the player's eye is on all of
     /// it, and any of it hidden counts as much as a heading cut.
     bool SeenWhole = false;
+    /// What nothing standing over the screen for a while may cover at all, as an event window's title: its name is
+    /// the first thing the player reads there.
+    bool NeverCovered = false;
 };
 
 /// A band that a screen keeps for what stands over it for a while, such as the medal plates, where every place would
@@ -37,6 +40,11 @@ public:
     Handle<Node> KeptClear;
 };
 
+/// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
+/// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a
+/// time, between its buttons and its counters.
+class PlatesBesideTheBarsControls : public Behaviour {};
+
 namespace Kit {
 /// Marks a node as what the player reads.
 inline void MarkLandmark(Node& node) {
@@ -46,6 +54,11 @@ inline void MarkLandmark(Node& node) {
 inline void MarkCardPicture(Node& node) {
     MarkLandmark(node);
     node.Get<Landmark>()->WithItsCard = true;
+}
+/// Marks what the player reads that nothing may stand over.
+inline void MarkNeverCovered(Node& node) {
+    MarkLandmark(node);
+    node.Get<Landmark>()->NeverCovered = true;
 }
 }  // namespace Kit
 
