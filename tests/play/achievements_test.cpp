@@ -37,6 +37,7 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
+#include "meta/gallery/gallery_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -1941,6 +1942,28 @@ protected:
         }
         return checked;
     }
+
+    /// Runs frames until the plates have gone, handing `look` what shows of each plate in sight with the frame's
+    /// number; answers how often one showed.
+    template <class Look>
+    int WatchWhatShowsOfThePlates(Look look) {
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        int seen = 0;
+        for (int frame = 0; frame < 900 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
+            Do("wait 0.0167");
+            const Rect room = container->Self().Find("Room")->WorldRect();
+            for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                if (plate->Self().Get<CanvasGroup>()->Alpha <= 0.01f || shown.Width() <= 0 || shown.Height() <= 0)
+                    continue;
+                ++seen;
+                look(shown, frame);
+            }
+        }
+        return seen;
+    }
 };
 
 // Plates over an event's card in the gallery keep clear of its middle, where a tap opens it, and of its play button;
@@ -2345,7 +2368,7 @@ TEST_F(PlatesOverAnEventTest, PlatesStandingUnderTheTitleAreNeverSeenCutAcross) 
 
 // Wherever they stand, under the top bar or in its row between its buttons and its coins, no plate in sight covers any
 // of the bar's buttons and counters or the window's title, at a phone's size and a wider window's, in English and in
-// German. On a phone they stood in turns over the title, and in the gallery over the bar's settings, hearts and coins.
+// German. On a phone they stood in turns over the title.
 TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
     for (const std::string language : {"English", "German"}) {
         Localization::SetLanguage(language);
@@ -2354,9 +2377,7 @@ TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
             RelaunchAt(size.x, size.y);
             Do("card safari_secrets");
             DismissPopups();
-            const auto& scene = *Container::Current()->Resolve<SceneObjectContainer>();
-            const auto bar = scene.TryGetObject<TopPanelView>();
-            const auto container = scene.TryGetObject<AchievementPlateViewsContainer>();
+            const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
             std::optional<Rect> title;
             for (const Handle<Landmark>& mark : Node::World().GetAllInChildren<Landmark>()) {
                 if (mark->NeverCovered && mark->Self().Get<Label>() && mark->Self().ActiveInHierarchy())
@@ -2365,25 +2386,123 @@ TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
             ASSERT_TRUE(title) << "the window's title";
             PendFour();
             Plates().ShowAchievementPlates();
-            int seen = 0;
-            for (int frame = 0; frame < 900 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
-                Do("wait 0.0167");
-                const Rect room = container->Self().Find("Room")->WorldRect();
-                for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
-                    const Rect rect = plate->Self().WorldRect();
-                    const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
-                    if (plate->Self().Get<CanvasGroup>()->Alpha <= 0.01f || shown.Width() <= 0 || shown.Height() <= 0)
-                        continue;
-                    ++seen;
-                    EXPECT_FALSE(shown.Overlaps(*title)) << "over the title after " << frame << " frames";
-                    for (const Rect& control : bar->ShownControls())
-                        EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
-                }
-            }
+            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
+                EXPECT_FALSE(shown.Overlaps(*title)) << "over the title after " << frame << " frames";
+                for (const Rect& control : bar->ShownControls())
+                    EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+            });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";
         }
     }
     Localization::SetLanguage("English");
+}
+
+// Back in the gallery from a win, the plates keep off the bar's buttons and counters, the buttons of the carousel's
+// cards on show and its page dots, at a phone's size and a wider window's, in English and in German. They stood over
+// the event card's lower left and its button, and over the dot of the page on show.
+TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndThePageDots) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            DismissPopups();
+            const auto& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+            const auto bar = scene.TryGetObject<TopPanelView>();
+            const auto gallery = scene.TryGetObject<GalleryView>();
+            ASSERT_TRUE(bar && gallery);
+            PendFour();
+            WinAndBackToTheGallery();
+            const Handle<Node> carousel = gallery->Self().Find("CarouselSides");
+            const Handle<Node> dots = gallery->Self().Find("Dots");
+            ASSERT_TRUE(carousel && dots);
+            int buttons = 0;
+            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
+                for (const Rect& control : bar->ShownControls())
+                    EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                for (int i = 0; i < dots->ChildCount(); ++i) {
+                    const Node& dot = dots->Child(i);
+                    if (dot.ActiveInHierarchy())
+                        EXPECT_FALSE(shown.Overlaps(dot.WorldRect())) << "over a page dot after " << frame << " frames";
+                }
+                // A card's own buttons, as far as they show inside the carousel; the card itself is a button too.
+                const Rect band = carousel->WorldRect();
+                for (const Handle<Button>& button : gallery->WidgetContent->GetAllInChildren<Button>()) {
+                    const Handle<Node> parent = button->Self().Parent();
+                    if (!button->Self().ActiveInHierarchy() || !parent || !parent->GetInParents<Button>()) continue;
+                    const Rect rect = button->Self().WorldRect();
+                    const Rect inBand = Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
+                    if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
+                    ++buttons;
+                    EXPECT_FALSE(shown.Overlaps(inBand))
+                        << "over " << parent->GetInParents<Button>()->Self().Name << "'s " << button->Self().Name
+                        << " after " << frame << " frames";
+                }
+            });
+            EXPECT_GT(seen, 60) << "frames with a plate in sight";
+            EXPECT_GT(buttons, 0) << "a card's button on show";
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+// On a phone the keys window's plates take the top bar's row in turns, and there each comes and goes where it stands,
+// near its full size: none is ever seen as a speck over the hearts beside it, growing out of the row's middle. Where
+// the next takes the place of one leaving, the leaving one's name is most of the way out before the next one's comes,
+// so that the two never read over each other, and the next one's card stands under it meanwhile: the row never shows
+// through the two, as it did for a tenth of a second.
+TEST_F(PlatesOverAnEventTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATime) {
+    RelaunchAt(450, 974);
+    Do("card safari_secrets");
+    DismissPopups();
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(bar);
+    PendFour();
+    Plates().ShowAchievementPlates();
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto seen = [screenTop] {
+        return ShownPlates().Where([screenTop](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Max().y < screenTop && plate->Self().LocalScale().x > 0 &&
+                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
+        });
+    };
+    for (int frame = 0; frame < 900 && seen().IsEmpty(); ++frame) Do("wait 0.016");
+    ASSERT_FALSE(seen().IsEmpty());
+    const Rect row = bar->FreeStretch();
+    ASSERT_TRUE(row.Contains(seen()[0]->Self().WorldRect().Center())) << "the plates took the bar's row";
+    int handOvers = 0;
+    // The plate leaving at the first hand-over, and the frame it began.
+    Handle<AchievementPlateView> leaving;
+    int handOverAt = 0;
+    for (int frame = 0; frame < 900 && !ShownPlates().IsEmpty(); ++frame) {
+        const auto plates = seen();
+        if (plates.Count() > 1 && !leaving) {
+            handOverAt = frame;
+            for (const Handle<AchievementPlateView>& plate : plates)
+                if (!leaving || plate->ContentsAlpha() > leaving->ContentsAlpha()) leaving = plate;
+        }
+        // Most of the way out by then, but for a faint trace over the next one's bare card: not gone at a quarter of a
+        // second, with the row showing through a card that has nothing on it yet.
+        const float since = static_cast<float>(frame - handOverAt) * 0.016f;
+        if (leaving && since >= 0.3f && since <= 0.34f)
+            EXPECT_GT(leaving->Self().Get<CanvasGroup>()->Alpha, 0.02f)
+                << since << " s into the hand-over: the leaving plate gone before the next one shows";
+        for (const Handle<AchievementPlateView>& plate : plates)
+            EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
+        const int reading =
+            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.1f; })
+                .Count();
+        EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
+        if (plates.Count() > 1) {
+            ++handOvers;
+            float cover = 0;
+            for (const Handle<AchievementPlateView>& plate : plates)
+                cover = std::max(cover, plate->Self().LocalScale().x * plate->Self().Get<CanvasGroup>()->Alpha);
+            EXPECT_GE(cover, 0.85f) << "frame " << frame << ": the row shows through both plates";
+        }
+        Do("wait 0.016");
+    }
+    EXPECT_GT(handOvers, 0) << "frames in which the next plate took the one before's place";
 }
 
 // Plates standing in place under a title that are sent off while the later ones still wait to grow in, as a flight

@@ -1106,8 +1106,25 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
                     AddWords(shown, letters, words->LineCount(), HeadingCut);
             }
         }
+        for (const Handle<CardButtonsKeptClear>& row : canvas->Self().GetAllInChildren<CardButtonsKeptClear>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(row->Self());
+            if (row->Self().ActiveInHierarchy() && drawnBy && drawnBy->IsShown() && !InLeavingWindow(row->Self()))
+                AddCardButtons(shown, row->Self());
+        }
     }
     return shown;
+}
+
+void AchievementPlateViewsContainer::AddCardButtons(List<ReadMark>& marks, const Node& row) {
+    const Rect band = row.WorldRect();
+    for (const Handle<Button>& button : row.GetAllInChildren<Button>()) {
+        const Handle<Node> card = button->Self().Parent();
+        if (!button->Interactable || !button->Self().ActiveInHierarchy() || !card || !card->GetInParents<Button>())
+            continue;
+        const Rect rect = button->Self().WorldRect();
+        const Rect shown = Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
+        if (shown.Width() > 0 && shown.Height() > 0) marks.Add({shown, NeverCoveredCut});
+    }
 }
 
 void AchievementPlateViewsContainer::AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut,

@@ -275,6 +275,8 @@ private:
     /// Where every other text on show under the plates stands: a month's name, a gift's count, a line that tells what
     /// to tap. They weigh where the stack stands lower than under the bar, each line of them as a line of its own.
     List<ReadMark> Texts() const;
+    /// Adds the buttons on the cards of that row, as far as they show inside it, as what no plate may cover.
+    static void AddCardButtons(List<ReadMark>& marks, const Node& row);
     /// Adds the lines of words that stand there, each counting that much once cut; `toItsEnd` for a heading whose
     /// last letters weigh as its first.
     static void AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut, bool toItsEnd = false);

@@ -40,6 +40,11 @@ public:
     Handle<Node> KeptClear;
 };
 
+/// Marks a row of cards, such as the gallery's carousel, whose cards' own buttons what stands over the screen for a
+/// while keeps off whole, as far as they show inside it: a card's picture and its bare side are its to stand over, the
+/// button that plays the card is not.
+class CardButtonsKeptClear : public Behaviour {};
+
 /// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
 /// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a
 /// time, between its buttons and its counters.
