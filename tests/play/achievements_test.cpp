@@ -188,6 +188,8 @@ protected:
         /// How many plates stood whole in sight, together or in turns, and the most of them at once.
         int Stood = 0;
         int AtOnce = 0;
+        /// The most plates in sight at once whose names read, as one hands over to the next in turns too.
+        int Reading = 0;
         /// How much narrower than their names need a standing plate was, at the most, and whether one stood taller
         /// than a plate of one line or broke its name.
         float Squeezed = 0;
@@ -228,13 +230,17 @@ protected:
             // What shows of each plate: the part of it in the room that cuts the plates, unless faded out of sight.
             const Rect room = container->Self().Find("Room")->WorldRect();
             List<Rect> seen;
+            int reading = 0;
             for (const auto& plate : ShownPlates()) {
                 float alpha = 1;
                 for (const auto& group : plate->Self().GetAllInChildren<CanvasGroup>()) alpha *= group->Alpha;
                 const Rect rect = plate->Self().WorldRect();
                 const Vector2 low = glm::max(rect.Min, room.Min), high = glm::min(rect.Max(), room.Max());
-                if (alpha > 0.05f && high.x > low.x && high.y > low.y) seen.Add(Rect::Between(low, high));
+                if (alpha <= 0.05f || high.x <= low.x || high.y <= low.y) continue;
+                seen.Add(Rect::Between(low, high));
+                reading += plate->ContentsAlpha() > 0.1f;
             }
+            most.Reading = std::max(most.Reading, reading);
             for (const Canvas* canvas : Canvas::BackToFront()) {
                 if (canvas->PlacedOrder() >= plates) continue;
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
@@ -1690,13 +1696,17 @@ struct StageReached {
     /// How long the stage reached stands at the least, and the count of the stage after it, if any.
     float Stands;
     const char* Next;
-    /// How long a bar takes to fill: the stage is reached as the popup has waited its time.
+    /// How long a bar takes to fill: slow enough that the stage is reached as the popup's wait runs out.
     float Fill;
 
     friend void PrintTo(const StageReached& reached, std::ostream* out) { *out << reached.Name; }
 };
 
-class StageReachedTest : public AchievementsTest, public testing::WithParamInterface<StageReached> {};
+class StageReachedTest : public AchievementsTest, public testing::WithParamInterface<StageReached> {
+protected:
+    /// How long the gallery's popup waits for the plates before they make way, but for a stage just reached.
+    static constexpr float PopupsWait = 4.85f;
+};
 
 // The gallery's popup, once it has waited its time for the plates, lets a plate standing on a stage it has just reached
 // stand its time there, and a last stage's medal punch, before they make way: the stage reached is the news. They make
@@ -1721,11 +1731,17 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     WinAndBackToTheGallery();
     ASSERT_GE(Progress(id).CompletedStages, reached.Stage + 1) << "the win reached the stage";
     std::optional<float> reachedAt;
+    std::optional<float> droppedAt;
     float stood = 0;
     bool next = false;
     float fadingMedal = 1;
     for (int frame = 0; frame < 1200 && !opened; ++frame) {
         Do("wait 0.016");
+        const auto inSight = [](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Min.y < static_cast<float>(Screen::Size().y) &&
+                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
+        };
+        if (!droppedAt && ShownPlates().Any(inSight)) droppedAt = Time::UnscaledNow();
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
             if (reachedAt && plate->IsLifted() && plate->Self().Get<CanvasGroup>()->Alpha > 0.02f &&
                 plate->Self().GetAllInChildren<Label>().Any(
@@ -1742,6 +1758,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     }
     ASSERT_TRUE(opened);
     ASSERT_TRUE(reachedAt) << "the plate reached the stage in sight";
+    // Reached so late in the popup's wait that only the wait's stretch for it lets the stage stand its time.
+    EXPECT_GT(*reachedAt - *droppedAt + reached.Stands, PopupsWait) << "seconds after the plates dropped";
     EXPECT_GE(stood, reached.Stands) << "seconds the stage reached stood before the plate made way";
     EXPECT_FALSE(next) << "the plate made way on the stage reached, before the next one's count";
     EXPECT_GE(fadingMedal, 0.99f) << "the stage reached fades with its medal shrunk";
@@ -1750,8 +1768,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, StageReachedTest,
-                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50", 3.5f},
-                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr, 2.5f}),
+                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50", 11.0f},
+                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr, 12.0f}),
                          [](const testing::TestParamInfo<StageReached>& info) { return info.param.Name; });
 
 // A plate that makes way while the next stage's medal pops in stands at the start of that stage under the popup: it
@@ -2291,6 +2309,7 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
+        EXPECT_EQ(hidden.Reading, 1) << "in turns, one name read at a time";
         EXPECT_GE(hidden.Narrowest, AchievementPlateView::NarrowestWidth);
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_LE(hidden.Lines, 2);
@@ -2616,6 +2635,7 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         EXPECT_LT(hidden.Watched, 0.001f) << "of the hero";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
+        EXPECT_EQ(hidden.Reading, 1) << "one at a time, one name read at a time";
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
     }
     Localization::SetLanguage("English");
