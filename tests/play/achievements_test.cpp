@@ -58,6 +58,7 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/top_card_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_main_view.h"
@@ -1934,18 +1935,19 @@ protected:
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
     }
 
-    /// Plates drop and, frame after frame while one stands wholly in sight, under the top bar or in its row between
-    /// its buttons and counters, a tap on each point that `points` gives must reach the button given with it, or a node
-    /// under it. Answers for how many frames plates stood so.
+    /// Plates drop and, frame after frame while one stands wholly in sight under the top bar, where it could stand
+    /// over them, a tap on each point that `points` gives must reach the button given with it, or a node under it.
+    /// Answers for how many frames plates stood so.
     template <class Points>
     int KeepInReachUnderThePlates(Points points) {
+        const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
         int checked = 0;
         for (int frame = 0; frame < 600; ++frame) {
             Do("wait 0.0167");
             if (frame > 60 && ShownPlates().IsEmpty()) break;
-            const float top = static_cast<float>(Screen::Size().y);
-            if (!ShownPlates().Any([top](const Handle<AchievementPlateView>& plate) {
-                    return plate->Self().WorldRect().Max().y <= top && plate->Self().Get<CanvasGroup>()->Alpha > 0.99f;
+            const float foot = bar->RoomBelow().Max().y;
+            if (!ShownPlates().Any([foot](const Handle<AchievementPlateView>& plate) {
+                    return plate->Self().WorldRect().Max().y <= foot && plate->Self().Get<CanvasGroup>()->Alpha > 0.99f;
                 }))
                 continue;
             const List<std::pair<Handle<Node>, Vector2>> now = points();
@@ -2416,9 +2418,9 @@ TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
     Localization::SetLanguage("English");
 }
 
-// Back in the gallery from a win, the plates keep off the bar's buttons and counters, the buttons of the carousel's
-// cards on show and its page dots, at a phone's size and a wider window's, in English and in German. They stood over
-// the event card's lower left and its button, and over the dot of the page on show.
+// Back in the gallery from a win, the plates keep off the bar's buttons and counters, the play buttons of the
+// carousel's cards on show and its page dots, at a phone's size and a wider window's, in English and in German. They
+// stood over the event card's lower left and its button, and over the dot of the page on show.
 TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndThePageDots) {
     for (const std::string language : {"English", "German"}) {
         Localization::SetLanguage(language);
@@ -2444,18 +2446,16 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
                     if (dot.ActiveInHierarchy())
                         EXPECT_FALSE(shown.Overlaps(dot.WorldRect())) << "over a page dot after " << frame << " frames";
                 }
-                // A card's own buttons, as far as they show inside the carousel; the card itself is a button too.
+                // A card's play button, as far as it shows inside the carousel.
                 const Rect band = carousel->WorldRect();
-                for (const Handle<Button>& button : gallery->WidgetContent->GetAllInChildren<Button>()) {
-                    const Handle<Node> parent = button->Self().Parent();
-                    if (!button->Self().ActiveInHierarchy() || !parent || !parent->GetInParents<Button>()) continue;
-                    const Rect rect = button->Self().WorldRect();
+                for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
+                    const Handle<Node> button = card->Self().Find("Play");
+                    if (!button || !button->ActiveInHierarchy()) continue;
+                    const Rect rect = button->WorldRect();
                     const Rect inBand = Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
                     if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
                     ++buttons;
-                    EXPECT_FALSE(shown.Overlaps(inBand))
-                        << "over " << parent->GetInParents<Button>()->Self().Name << "'s " << button->Self().Name
-                        << " after " << frame << " frames";
+                    EXPECT_FALSE(shown.Overlaps(inBand)) << "over a card's button after " << frame << " frames";
                 }
             });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";

@@ -6,7 +6,6 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
-#include "ui/kit/landmark.h"
 #include "ui/kit/lives.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/scroll_snap.h"
@@ -61,7 +60,6 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     // What runs on past the page is cut at the page's own sides: at rest they are the window's, and while the page
     // slides beside another the cards beside the one on show go with it, not over the other.
     const auto sides = Kit::Clip(page).Named("CarouselSides").Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
-    sides->Self().Add<CardButtonsKeptClear>();
     const auto band = Kit::Clip(sides).FillWidth(-CarouselRunOn);
     _carouselBand = band;
     const auto scroll =
@@ -82,8 +80,6 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     _carouselFades = Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
     _carouselFades->CutCardsOnly = true;
     _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
-    // The dot of the page on show is what tells the player there are more cards: the medal plates keep off the row.
-    Kit::MarkNeverCovered(*_circleParent);
 }
 
 void GalleryView::Awake() {

@@ -691,7 +691,8 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    // Under the bars, but in the bar's own row, in front of it.
+    // Under the bars, so that the bar's buttons and counters stay in front of a plate flying past them; only plates
+    // given the bar's own row stand in front of it.
     Self().Get<Canvas>()->SortingOrder = Layers::UnderBars;
     // Nothing under the plates changes while they look for their place: what a touch would reach there is read once,
     // through a window sliding out, as through a popup still closing over the tab.
@@ -869,9 +870,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // plates hide something wherever they stand, each name keeps to its line.
     // A screen that keeps a place for the plates, as the calendar keeps the band of its title over its gifts and its
     // days, has them stand there, as many at once as it holds: beside its heading where that leaves them room, and
-    // else over it, hiding it whole rather than cutting it. One kept only for where no other place is clear, as the
-    // keys window's on a phone, takes them once the places tried all hide something.
-    const std::optional<Kept> band = KeptPlace(below);
+    // else over it, hiding it whole rather than cutting it.
+    const std::optional<Rect> band = KeptPlace(below);
     const auto inKeptPlace = [&](const Rect& kept) {
         const int atOnce =
             std::clamp(static_cast<int>((kept.Height() + _offset) / (_plateHeight + _offset)), 1, plates.Count());
@@ -907,14 +907,13 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         return std::pair{Placement{at, {over, _plateHeight}, top, 0, 0}, atOnce};
     };
     int count = plates.Count();
-    const bool first = band && !band->Fallback && !band->GuardsHero;
-    Placement chosen = first ? Placement{} : search(count, false, whole);
-    if (first) std::tie(chosen, count) = inKeptPlace(band->Place);
-    if (!first && chosen.Hides > ClearEnough && narrowest < whole) {
+    Placement chosen = band ? Placement{} : search(count, false, whole);
+    if (band) std::tie(chosen, count) = inKeptPlace(*band);
+    if (!band && chosen.Hides > ClearEnough && narrowest < whole) {
         const Placement narrowed = search(count, false, narrowest);
         if (narrowed.Hides <= ClearEnough) chosen = narrowed;
     }
-    if (!first && chosen.Hides > ClearEnough) {
+    if (!band && chosen.Hides > ClearEnough) {
         // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
         // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
         // where it cuts no line, of the widest plates that find such a place.
@@ -945,20 +944,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             count = 1;
         }
     }
-    // A place kept for where none is clear takes the plates where the best found still hides some of the screen; one
-    // kept for a hero, where the best found stands over any of it.
-    const auto coversHero = [&](const Placement& place) {
-        if (!band->GuardsHero) return false;
-        List<Rect> covered;
-        for (const Rect& stood : places(place.X, place.Size, place.Top, count))
-            covered.Add(Rect::Between(_stage->TransformPoint(stood.Min), _stage->TransformPoint(stood.Max())));
-        return CoveredShare(*band->Hero, covered) > 0;
-    };
-    if (band && ((band->Fallback && chosen.HidesAll > 0) || coversHero(chosen)))
-        std::tie(chosen, count) = inKeptPlace(band->Place);
     // Where every place under the bar hides something, the bar's free stretch may hold them, one at a time.
     if (room.BarStretch && chosen.HidesAll > ClearEnough && AllowsBarStretch()) {
-        if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, whole, narrowest)) return *std::move(inBar);
+        if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, narrowest)) return *std::move(inBar);
     }
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
@@ -970,7 +958,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // out of a line across the screen, cut straight.
     const float under = std::max(0.0f, highest - top);
     for (const Handle<AchievementPlateView>& view : plates)
-        view->StandInPlace(under > 0 || (band && band->Place.Contains({x, top - 1})));
+        view->StandInPlace(under > 0 || (band && band->Contains({x, top - 1})));
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
@@ -990,7 +978,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
 }
 
 std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List<Handle<AchievementPlateView>>& plates,
-                                                                      const Rect& stretch, float width, float whole,
+                                                                      const Rect& stretch, float width,
                                                                       float narrowest) {
     const auto local = [](const Node& node, const Rect& world) {
         const Vector2 low = node.InverseTransformPoint(world.Min);
@@ -1000,11 +988,18 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List
     const Rect inParent = local(*_parent, stretch);
     const float plate = std::min(width, inParent.Width());
     if (plate < narrowest) return std::nullopt;
-    // A plate too narrow for a name on one line takes two, a little taller than the row: it reaches as far over and
-    // under it, clear of the title under the bar.
-    const Vector2 size{plate, plate >= whole ? _plateHeight : AchievementPlateView::TallHeight};
+    // A plate whose name does not fit on one line there in every language, shrunk as far as the look's smallest text,
+    // takes two, a little taller than the row: it reaches as far over and under it, clear of the title under the bar.
+    List<float> heights;
+    float tallest = 0;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({plate, _plateHeight});
+        const bool oneLine = view->Arrange() && view->NameReadsInEveryLanguage();
+        heights.Add(oneLine ? _plateHeight : AchievementPlateView::TallHeight);
+        tallest = std::max(tallest, heights.Last());
+    }
     const Vector2 middle = inParent.Center();
-    const float half = std::max(inParent.Height(), size.y) / 2 + Gap;
+    const float half = std::max(inParent.Height(), tallest) / 2 + Gap;
     const Rect room = Rect::Between({inParent.Min.x, middle.y - half}, {inParent.Max().x, middle.y + half});
     _room->SetOffsets(room.Min - own.Min, room.Max() - own.Max());
     _stage->SetOffsets(own.Min - room.Min, own.Max() - room.Max());
@@ -1013,7 +1008,7 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         const Handle<AchievementPlateView>& view = plates[i];
-        view->Self().SetSize(size);
+        view->Self().SetSize({plate, heights[i]});
         view->Arrange();
         view->StandInPlace(true);
         view->Self().SetLocalPosition(at);
@@ -1022,7 +1017,7 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List
     return landings;
 }
 
-std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
+std::optional<Rect> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
     for (Canvas* canvas : CanvasesUnder()) {
         for (const Handle<PlatesPlace>& place : canvas->Self().GetAllInChildren<PlatesPlace>()) {
             const Handle<Canvas> drawnBy = Canvas::Above(place->Self());
@@ -1032,10 +1027,7 @@ std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContain
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
             if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < _plateHeight) continue;
-            const bool guards = static_cast<bool>(place->KeptClear);
-            const bool heroShown = guards && place->KeptClear->ActiveInHierarchy();
-            const std::optional<Rect> hero = heroShown ? std::optional(place->KeptClear->WorldRect()) : std::nullopt;
-            return Kept{Rect::Between(low, high), place->Fallback || (guards && !heroShown), heroShown, hero};
+            return Rect::Between(low, high);
         }
     }
     return std::nullopt;
@@ -1106,25 +1098,8 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
                     AddWords(shown, letters, words->LineCount(), HeadingCut);
             }
         }
-        for (const Handle<CardButtonsKeptClear>& row : canvas->Self().GetAllInChildren<CardButtonsKeptClear>()) {
-            const Handle<Canvas> drawnBy = Canvas::Above(row->Self());
-            if (row->Self().ActiveInHierarchy() && drawnBy && drawnBy->IsShown() && !InLeavingWindow(row->Self()))
-                AddCardButtons(shown, row->Self());
-        }
     }
     return shown;
-}
-
-void AchievementPlateViewsContainer::AddCardButtons(List<ReadMark>& marks, const Node& row) {
-    const Rect band = row.WorldRect();
-    for (const Handle<Button>& button : row.GetAllInChildren<Button>()) {
-        const Handle<Node> card = button->Self().Parent();
-        if (!button->Interactable || !button->Self().ActiveInHierarchy() || !card || !card->GetInParents<Button>())
-            continue;
-        const Rect rect = button->Self().WorldRect();
-        const Rect shown = Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
-        if (shown.Width() > 0 && shown.Height() > 0) marks.Add({shown, NeverCoveredCut});
-    }
 }
 
 void AchievementPlateViewsContainer::AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut,

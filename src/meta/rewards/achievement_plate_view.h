@@ -229,10 +229,10 @@ private:
     /// answers the places they land in, from the top: one for each plate, or as many as a clear place holds, where
     /// the whole stack would hide some of what the player reads or taps wherever it stood.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
-    /// One plate at a time in the middle of the bar's free stretch, no wider than it and no narrower than `narrowest`,
-    /// low where that holds each name on one line (`whole`): none where the stretch is too short for that.
+    /// One plate at a time in the middle of the bar's free stretch, no wider than `width` nor than the stretch and no
+    /// narrower than `narrowest`, low where its name stands on one line: none where the stretch is too short for that.
     std::optional<List<float>> PlaceInBar(const List<Handle<AchievementPlateView>>& plates, const Rect& stretch,
-                                          float width, float whole, float narrowest);
+                                          float width, float narrowest);
     /// Something the player reads under the plates, where it shows in the world, and what it counts for once the
     /// plates cover any of it, besides the share they cover: a line of words is not read at all once cut, where a
     /// picture reads the less the more of it is hidden.
@@ -257,16 +257,7 @@ private:
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
     /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
-    struct Kept {
-        Rect Place;
-        /// Taken only where every other place hides something, as a band that guards a hero not on show is.
-        bool Fallback = false;
-        /// Taken only where the place found would stand over the hero it guards.
-        bool GuardsHero = false;
-        /// In world space, where the hero that the band guards stands; none while the hero is not on show.
-        std::optional<Rect> Hero;
-    };
-    std::optional<Kept> KeptPlace(const Rect& below) const;
+    std::optional<Rect> KeptPlace(const Rect& below) const;
     /// Whether the screen under the plates lets them stand in the bar's free stretch.
     bool AllowsBarStretch() const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the
@@ -275,8 +266,6 @@ private:
     /// Where every other text on show under the plates stands: a month's name, a gift's count, a line that tells what
     /// to tap. They weigh where the stack stands lower than under the bar, each line of them as a line of its own.
     List<ReadMark> Texts() const;
-    /// Adds the buttons on the cards of that row, as far as they show inside it, as what no plate may cover.
-    static void AddCardButtons(List<ReadMark>& marks, const Node& row);
     /// Adds the lines of words that stand there, each counting that much once cut; `toItsEnd` for a heading whose
     /// last letters weigh as its first.
     static void AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut, bool toItsEnd = false);

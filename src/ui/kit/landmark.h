@@ -23,27 +23,14 @@ public:
     /// What the moment is about, such as the day just won as its picture lands in it: the player's eye is on all of
     /// it, and any of it hidden counts as much as a heading cut.
     bool SeenWhole = false;
-    /// What nothing standing over the screen for a while may cover at all, as an event window's title: its name is
-    /// the first thing the player reads there.
+    /// What nothing standing over the screen for a while may cover at all, as an event window's title, whose name is
+    /// the first thing the player reads there, a gallery card's button or the carousel's page dots.
     bool NeverCovered = false;
 };
 
 /// A band that a screen keeps for what stands over it for a while, such as the medal plates, where every place would
 /// hide some of what the player came to it for: they stand there, over whatever else the band holds.
-class PlatesPlace : public Behaviour {
-public:
-    /// Only where every other place would hide some of the screen.
-    bool Fallback = false;
-    /// What no plate may stand over, as an event window's hero: the band is taken only where the place found would
-    /// cover some of it, or, with `Fallback`, would hide anything. While it is not on show the band is kept as with
-    /// `Fallback`.
-    Handle<Node> KeptClear;
-};
-
-/// Marks a row of cards, such as the gallery's carousel, whose cards' own buttons what stands over the screen for a
-/// while keeps off whole, as far as they show inside it: a card's picture and its bare side are its to stand over, the
-/// button that plays the card is not.
-class CardButtonsKeptClear : public Behaviour {};
+class PlatesPlace : public Behaviour {};
 
 /// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
 /// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a
