@@ -191,10 +191,15 @@ protected:
         int AtOnce = 0;
         /// The most plates in sight at once whose names read, as one hands over to the next in turns too.
         int Reading = 0;
-        /// How much narrower than their names need a standing plate was, at the most, and whether one stood taller
-        /// than a plate of one line or broke its name.
+        /// How much narrower than their names need a plate standing under the top bar was, at the most, and whether
+        /// one stood taller than a plate of one line or broke its name.
         float Squeezed = 0;
         bool Broken = false;
+        /// Whether a plate stood taller than one of one line, wherever it stood, though it was as wide as its name
+        /// needs to stand on one line in every language.
+        bool TallForNothing = false;
+        /// Frames in which a standing plate's middle lay outside the stretch of the bar's row that its controls leave.
+        int OutsideTheBarsRow = 0;
         /// The narrowest a standing plate was, the most lines its name took, and whether its name, as laid out, failed
         /// to read in some language.
         float Narrowest = std::numeric_limits<float>::max();
@@ -214,6 +219,7 @@ protected:
         const auto container =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
         const DrawOrder plates = Canvas::Above(container->Self())->PlacedOrder();
+        const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
         const auto hidden = [](const Rect& rect, const List<Rect>& standing) {
             float area = 0;
             for (const Rect& plate : standing) {
@@ -256,6 +262,7 @@ protected:
             // The plates that have landed and stand still, whole, in the room where they show: one waiting above it
             // for its turn hides nothing.
             List<Rect> standing;
+            int outsideTheRow = 0;
             for (const auto& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
@@ -263,10 +270,16 @@ protected:
                 if (!still || !inRoom || plate->Self().Get<CanvasGroup>()->Alpha <= 0.999f) continue;
                 standing.Add(rect);
                 stood.insert(&*plate);
-                const float needs = std::min(plate->WidthForName(), AchievementPlateView::Width);
-                most.Squeezed = std::max(most.Squeezed, needs - plate->Self().Width());
-                most.Broken = most.Broken || plate->Self().Height() > AchievementPlateView::Height ||
-                              plate->Title()->LineCount() > 1;
+                const bool tall = plate->Self().Height() > AchievementPlateView::Height;
+                most.TallForNothing =
+                    most.TallForNothing || (tall && plate->WidthForName() <= plate->Self().Width());
+                // A plate in the bar's row narrows to its stretch, its name on two lines where it needs them.
+                if (!bar || !bar->FreeStretch().Contains(rect.Center())) {
+                    ++outsideTheRow;
+                    const float needs = std::min(plate->WidthForName(), AchievementPlateView::Width);
+                    most.Squeezed = std::max(most.Squeezed, needs - plate->Self().Width());
+                    most.Broken = most.Broken || tall || plate->Title()->LineCount() > 1;
+                }
                 most.Narrowest = std::min(most.Narrowest, plate->Self().Width());
                 most.Lines = std::max(most.Lines, plate->Title()->LineCount());
                 most.Unread = most.Unread || !plate->NameReadsInEveryLanguage();
@@ -282,6 +295,7 @@ protected:
                 }
             }
             most.AtOnce = std::max(most.AtOnce, standing.Count());
+            most.OutsideTheBarsRow += outsideTheRow > 0;
             // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
             if (standing.IsEmpty()) continue;
             ++looked;
@@ -2524,6 +2538,32 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneName
     EXPECT_GT(handOvers, 0) << "frames in which the next plate took the one before's place";
 }
 
+// Back in the keys window from a win there on a phone, in English and in German, the plates take the top bar's row
+// one at a time, between its buttons and its coins. Placed while the hearts still faded out of the row for the back
+// button, they found it too short and fell under the bar, over the keys of a card.
+TEST_F(PlatesOverAnEventTest, PlatesBackFromAWinTakeTheBarsRowAsItSettles) {
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        RelaunchAt(450, 974);
+        Do("card safari_secrets");
+        DismissPopups();
+        PendOnly(ids);
+        Press("CommonKeysEventItemView/LevelCard");
+        Do("wait 3");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Press("WinScreenButtonsView/Claim");
+        const Hidden hidden = MostHidden(ids, {}, false);
+        EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
+        EXPECT_EQ(hidden.OutsideTheBarsRow, 0) << "frames with a plate standing out of the bar's row";
+        EXPECT_EQ(hidden.Reading, 1) << "one at a time, one name read at a time";
+        EXPECT_FALSE(hidden.TallForNothing) << "a plate tall though its name keeps to one line";
+    }
+    Localization::SetLanguage("English");
+}
+
 // Plates standing in place under a title that are sent off while the later ones still wait to grow in, as a flight
 // takes off, leave as they stood: one not yet seen stays unseen rather than springing to its full size to leave.
 TEST_F(PlatesOverAnEventTest, PlatesSentOffBeforeTheyGrowInStayUnseen) {
@@ -2609,10 +2649,12 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
 }
 
 // On a phone the reef's window has no place clear even for one plate, and wherever the stack stood after a win it cut
-// the description under the hero in German. They stand where they cut no text and nothing of the title or the hero,
-// in the top bar's row between its buttons and its coins where nothing under the bar is clear, each whole in sight and
-// its name read, in English and in German. Taking whichever place hid least, they stood narrowed beside the timer in
-// the hero's band, and then beside the hero, over a little of its side, and in the title's band over the title.
+// the description under the hero in German. Back from a win there, in English and in German, they stand one at a time
+// in the top bar's row between its buttons and its coins, each whole in sight and its name read, cutting no text and
+// nothing of the title or the hero; a plate there is tall only where its name takes two lines. Taking whichever place
+// hid least, they stood narrowed beside the timer in the hero's band, and then beside the hero, over a little of its
+// side, and in the title's band over the title; and placed while the hearts still faded out of the row for the back
+// button, they found it too short and fell under the bar, over the foot of a card of the grid.
 TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWhereNoLineIsCut) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
     for (const std::string language : {"English", "German"}) {
@@ -2637,6 +2679,11 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
         EXPECT_EQ(hidden.Reading, 1) << "one at a time, one name read at a time";
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
+        EXPECT_EQ(hidden.OutsideTheBarsRow, 0) << "frames with a plate standing out of the bar's row";
+        EXPECT_FALSE(hidden.TallForNothing) << "a plate tall though its name keeps to one line";
+        // Any that stood under the bar all the same stood as wide as its name needs, and low.
+        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate under the bar narrower than its name needs";
+        EXPECT_FALSE(hidden.Broken) << "a plate under the bar taller, its name on two lines";
     }
     Localization::SetLanguage("English");
 }
