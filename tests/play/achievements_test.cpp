@@ -1720,7 +1720,8 @@ struct StageReached {
 class StageReachedTest : public AchievementsTest, public testing::WithParamInterface<StageReached> {
 protected:
     /// How long the gallery's popup waits for the plates before they make way, but for a stage just reached.
-    static constexpr float PopupsWait = 4.85f;
+    static constexpr float PopupsWait =
+        AchievementsPlatesController::LongestTurn - AchievementsPlatesController::MakeWayBeforePopup;
 };
 
 // The gallery's popup, once it has waited its time for the plates, lets a plate standing on a stage it has just reached

@@ -24,6 +24,13 @@ public:
     /// The menu opens the rewards tab.
     Event<> OnAchievementPlateClick;
 
+    /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in five seconds or
+    /// so. Those still standing then make way for it, and those with something left to count come back after it.
+    static constexpr float LongestTurn = 5;
+    /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
+    /// so that the popup is up by then.
+    static constexpr float MakeWayBeforePopup = 0.15f;
+
     /// A tab that lays out what the player has just won and then shows its popups, as the gallery after a win does,
     /// passes `settled` to keep the plates back until that is over, or until it gives them their turn before a popup.
     void ShowAchievementPlates(Promise<> settled = {});
@@ -40,12 +47,6 @@ private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
     /// How often a plate kept back by a popup looks again, in seconds.
     static constexpr float PopupGlance = 0.1f;
-    /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in five seconds or
-    /// so. Those still standing then make way for it, and those with something left to count come back after it.
-    static constexpr float LongestTurn = 5;
-    /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
-    /// so that the popup is up by then.
-    static constexpr float MakeWayBeforePopup = 0.15f;
     /// The most that the popup waits on for a plate standing on a stage it has just reached: its stand and the swap
     /// of its medal.
     static constexpr float LongestReachedStand = 2;
