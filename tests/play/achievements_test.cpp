@@ -2056,7 +2056,9 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         Do("solve");
         Do("await WinScreenButtonsView/Claim 20");
         Press("WinScreenButtonsView/Claim");
-        EXPECT_GT(KeepInReachUnderThePlates([&] { return inWindow; }), 60) << "the plates stood over the window";
+        const int overTheWindow = KeepInReachUnderThePlates([&] { return inWindow; });
+        // On a phone they take the bar's row there instead, over none of the window's buttons.
+        if (size.x != 450) EXPECT_GT(overTheWindow, 60) << "the plates stood over the window";
         Do("press TopPanelView/Back");
         Do("wait 1.5");
         DismissPopups();
