@@ -37,6 +37,7 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
@@ -2435,9 +2436,10 @@ TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
     Localization::SetLanguage("English");
 }
 
-// Back in the gallery from a win, the plates keep off the bar's buttons and counters, the play buttons of the
-// carousel's cards on show and its page dots, at a phone's size and a wider window's, in English and in German. They
-// stood over the event card's lower left and its button, and over the dot of the page on show.
+// Back in the gallery from a win, the plates keep off the bar's buttons and counters and the play buttons and feet of
+// the carousel's cards on show, and cut none of its page dots, at a phone's size and a wider window's, in English and
+// in German. They stood over the event card's lower left and its button, and over the dot of the page on show; and
+// lower down between two rows of the grid, across the cards' edges.
 TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndThePageDots) {
     for (const std::string language : {"English", "German"}) {
         Localization::SetLanguage(language);
@@ -2455,28 +2457,43 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
             const Handle<Node> dots = gallery->Self().Find("Dots");
             ASSERT_TRUE(carousel && dots);
             int buttons = 0;
+            int feet = 0;
             const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
                 for (const Rect& control : bar->ShownControls())
                     EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
-                for (int i = 0; i < dots->ChildCount(); ++i) {
-                    const Node& dot = dots->Child(i);
-                    if (dot.ActiveInHierarchy())
-                        EXPECT_FALSE(shown.Overlaps(dot.WorldRect())) << "over a page dot after " << frame << " frames";
+                for (const Handle<GalleryItemView>& item : gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
+                    if (item->Self().ActiveInHierarchy())
+                        EXPECT_FALSE(shown.Overlaps(item->Self().WorldRect()))
+                            << "over a picture of the grid after " << frame << " frames";
                 }
-                // A card's play button, as far as it shows inside the carousel.
+                // The dots are hidden whole under a strip in the seam over them, or not at all.
+                for (int i = 0; i < dots->ChildCount(); ++i) {
+                    const Rect dot = dots->Child(i).WorldRect();
+                    if (dots->Child(i).ActiveInHierarchy() && shown.Overlaps(dot))
+                        EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
+                            << "a page dot cut after " << frame << " frames";
+                }
+                // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
+                // far as they show inside the carousel.
                 const Rect band = carousel->WorldRect();
                 for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
-                    const Handle<Node> button = card->Self().Find("Play");
-                    if (!button || !button->ActiveInHierarchy()) continue;
-                    const Rect rect = button->WorldRect();
-                    const Rect inBand = Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
-                    if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
-                    ++buttons;
-                    EXPECT_FALSE(shown.Overlaps(inBand)) << "over a card's button after " << frame << " frames";
+                    for (const char* part : {"Play", "Foot"}) {
+                        const Handle<Node> node = card->Self().Find(part);
+                        if (!node || !node->ActiveInHierarchy()) continue;
+                        const Rect rect = node->WorldRect();
+                        const Rect inBand =
+                            Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
+                        if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
+                        buttons += part == std::string_view("Play");
+                        feet += part == std::string_view("Foot");
+                        EXPECT_FALSE(shown.Overlaps(inBand))
+                            << "over a card's " << part << " after " << frame << " frames";
+                    }
                 }
             });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";
             EXPECT_GT(buttons, 0) << "a card's button on show";
+            EXPECT_GT(feet, 0) << "a card's foot on show";
         }
     }
     Localization::SetLanguage("English");

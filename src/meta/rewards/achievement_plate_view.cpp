@@ -56,6 +56,9 @@ constexpr float UnderBar = Inset + Theme::Lip + 4;
 constexpr float OverTitle = Inset;
 /// Between the name and the bar, clear of the tails of its letters.
 constexpr float OverBar = 10;
+/// A strip, lower than a plate, has its bar beside its name, this long, and this far from it.
+constexpr float StripBar = 240;
+constexpr float BesideBar = 20;
 /// The check on a finished stage's medal is more than half the medal across, on a white rim, so that it reads at a
 /// glance on a phone.
 constexpr float MarkShare = 0.56f;
@@ -150,10 +153,22 @@ bool AchievementPlateView::Arrange() {
     _doneMark->SetSize({MedalSize * MarkShare, MedalSize * MarkShare});
     _doneMark->SetLocalScale(_doneMark->LocalScale().x > 0 ? scale : 0);
     const float left = TextLeft();
-    Kit::Item<>(_titleText->Self(), _titleText->Self())
-        .FillWidth(left, TitleRight)
-        .FillHeight(OverTitle, UnderBar + BarHeight + OverBar);
-    Kit::Item<>(_progressFill->Self(), _progressFill->Self()).FillWidth(left, BarRight).Bottom(UnderBar);
+    if (IsStrip()) {
+        // One line: the name, then the bar, both on the middle of the face.
+        Kit::Item<>(_titleText->Self(), _titleText->Self())
+            .FillWidth(left, BarRight + StripBar + BesideBar)
+            .FillHeight(OverTitle, UnderBar);
+        const float face = Self().Height() - OverTitle - UnderBar;
+        Kit::Item<>(_progressFill->Self(), _progressFill->Self())
+            .Width(StripBar)
+            .Right(BarRight)
+            .Bottom(UnderBar + std::max(0.0f, face - BarHeight) / 2);
+    } else {
+        Kit::Item<>(_titleText->Self(), _titleText->Self())
+            .FillWidth(left, TitleRight)
+            .FillHeight(OverTitle, UnderBar + BarHeight + OverBar);
+        Kit::Item<>(_progressFill->Self(), _progressFill->Self()).FillWidth(left, BarRight).Bottom(UnderBar);
+    }
     _titleText->Wraps = false;
     const bool fits = _titleText->FitsItsRect();
     // A tall plate has room for two lines in any language.
@@ -162,7 +177,9 @@ bool AchievementPlateView::Arrange() {
 }
 
 float AchievementPlateView::MedalSide() const {
-    // A tall plate's medal stands as large as a low one's, leaving the name its room beside it.
+    // A strip's medal takes its face's height; a tall plate's stands as large as a low one's, leaving the name its
+    // room beside it.
+    if (IsStrip()) return std::max(0.0f, Self().Height() - 2 * Inset - Theme::Lip + 4);
     return std::min(std::min(Self().Height(), Height) - 2 * Inset - 24, MedalSize);
 }
 
@@ -178,7 +195,8 @@ float AchievementPlateView::WidthForName() const {
         name = std::max(name, _titleText->PreferredWidthOf(text) * _titleText->MinFontScale);
     }
     // A little over, so that the longest is not shrunk past the least size by rounding.
-    return std::max(MinWidth, std::ceil(TextLeft() + name + TitleRight + 4));
+    const float right = IsStrip() ? BarRight + StripBar + BesideBar : TitleRight;
+    return std::max(MinWidth, std::ceil(TextLeft() + name + right + 4));
 }
 
 bool AchievementPlateView::NameReadsInEveryLanguage() const {
@@ -948,6 +966,13 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     if (room.BarStretch && chosen.HidesAll > ClearEnough && AllowsBarStretch()) {
         if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, narrowest)) return *std::move(inBar);
     }
+    // A screen's seam takes them rather than a place lower down, among what it shows, such as between two rows of the
+    // gallery's grid, where a plate looked like a tooltip gone astray.
+    if (!band && chosen.Top < highest) {
+        if (const std::optional<Rect> seam = Seam(below)) {
+            if (auto inSeam = PlaceInSeam(plates, *seam, landmarks)) return *std::move(inSeam);
+        }
+    }
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
@@ -1015,6 +1040,65 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List
         if (i == 0) landings.Add(view->Self().AnchoredPosition().y);
     }
     return landings;
+}
+
+std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(
+    const List<Handle<AchievementPlateView>>& plates, const Rect& seam, const List<ReadMark>& landmarks) {
+    // Centred, wide enough for every name and over all that the seam shows whole, as the carousel's page dots, so
+    // that none of it shows cut at the strip's ends.
+    float width = AchievementPlateView::MinWidth;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({seam.Width(), seam.Height()});
+        view->Arrange();
+        width = std::max(width, view->WidthForName());
+    }
+    float left = seam.Center().x;
+    float right = left;
+    for (const ReadMark& mark : landmarks) {
+        const Rect shown = Rect::Between(_stage->InverseTransformPoint(mark.Shown.Min),
+                                         _stage->InverseTransformPoint(mark.Shown.Max()));
+        if (shown.Max().y <= seam.Min.y || shown.Min.y >= seam.Max().y) continue;
+        left = std::min(left, shown.Min.x);
+        right = std::max(right, shown.Max().x);
+    }
+    width = std::max(width, 2 * std::max(seam.Center().x - left, right - seam.Center().x) + 2 * Theme::Margin);
+    if (width > seam.Width()) return std::nullopt;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({width, seam.Height()});
+        if (!view->Arrange() || !view->NameReadsInEveryLanguage()) return std::nullopt;
+    }
+    const Rect own = Rect::Between(_parent->InverseTransformPoint(_parent->WorldRect().Min),
+                                   _parent->InverseTransformPoint(_parent->WorldRect().Max()));
+    const Rect room = Rect::Between(_parent->InverseTransformPoint(_stage->TransformPoint(seam.Min)),
+                                    _parent->InverseTransformPoint(_stage->TransformPoint(seam.Max())));
+    const Vector2 middle = _stage->TransformPoint(seam.Center());
+    _room->SetOffsets(room.Min - own.Min, room.Max() - own.Max());
+    _stage->SetOffsets(own.Min - room.Min, own.Max() - room.Max());
+    const Vector2 at = _stage->InverseTransformPoint(middle);
+    List<float> landings;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->StandInPlace(true);
+        view->Self().SetLocalPosition(at);
+        if (landings.IsEmpty()) landings.Add(view->Self().AnchoredPosition().y);
+    }
+    return landings;
+}
+
+std::optional<Rect> AchievementPlateViewsContainer::Seam(const Rect& below) const {
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<PlatesSeam>& seam : canvas->Self().GetAllInChildren<PlatesSeam>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(seam->Self());
+            if (!seam->Self().ActiveInHierarchy() || !drawnBy || !drawnBy->IsShown() || InLeavingWindow(seam->Self()))
+                continue;
+            const Rect world = seam->Self().WorldRect();
+            const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
+            const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
+            if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < AchievementPlateView::StripHeight)
+                continue;
+            return Rect::Between(low, high);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Rect> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {

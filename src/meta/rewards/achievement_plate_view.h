@@ -106,6 +106,11 @@ public:
     /// Lays the plate out for its size and sets the name on one line, shrunk as far as the look's smallest text;
     /// answers whether it fits there. One that does not takes two lines.
     bool Arrange();
+    /// Lower than a plate, as where a screen keeps only a seam between what it shows for the plates: its name and its
+    /// bar stand side by side, on one line.
+    bool IsStrip() const { return Self().Height() < Height; }
+    /// The least a strip is high, its name at the look's smallest text and its bar beside it.
+    static constexpr float StripHeight = 72;
     /// How wide it must be, at its height, for its name to read on one line in every language.
     float WidthForName() const;
     /// Whether, as it is laid out now, its name reads in every language at no less than the look's smallest text.
@@ -256,6 +261,12 @@ private:
                       bool edges = false) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
+    /// One strip at a time in the middle of the seam, in the stage, over whatever the seam shows there: none where the
+    /// seam is too short for the names.
+    std::optional<List<float>> PlaceInSeam(const List<Handle<AchievementPlateView>>& plates, const Rect& seam,
+                                           const List<ReadMark>& landmarks);
+    /// The seam that the screen under the plates keeps for them, in the stage, if it keeps one.
+    std::optional<Rect> Seam(const Rect& below) const;
     /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
     std::optional<Rect> KeptPlace(const Rect& below) const;
     /// Whether the screen under the plates lets them stand in the bar's free stretch.

@@ -32,6 +32,11 @@ public:
 /// hide some of what the player came to it for: they stand there, over whatever else the band holds.
 class PlatesPlace : public Behaviour {};
 
+/// A seam between what a screen shows, lower than a plate, such as the gallery's between its carousel and its grid:
+/// where no place under the top bar is clear, the medal plates stand there one at a time as low strips, over whatever
+/// else the seam holds, rather than lower down among what the screen shows.
+class PlatesSeam : public Behaviour {};
+
 /// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
 /// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a
 /// time, between its buttons and its counters.
