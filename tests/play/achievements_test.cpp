@@ -272,8 +272,7 @@ protected:
                 standing.Add(rect);
                 stood.insert(&*plate);
                 const bool tall = plate->Self().Height() > AchievementPlateView::Height;
-                most.TallForNothing =
-                    most.TallForNothing || (tall && plate->WidthForName() <= plate->Self().Width());
+                most.TallForNothing = most.TallForNothing || (tall && plate->WidthForName() <= plate->Self().Width());
                 // A plate in the bar's row narrows to its stretch, its name on two lines where it needs them.
                 if (!bar || !bar->FreeStretch().Contains(rect.Center())) {
                     ++outsideTheRow;
@@ -2461,7 +2460,8 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
             const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
                 for (const Rect& control : bar->ShownControls())
                     EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
-                for (const Handle<GalleryItemView>& item : gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
+                for (const Handle<GalleryItemView>& item :
+                     gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
                     if (item->Self().ActiveInHierarchy())
                         EXPECT_FALSE(shown.Overlaps(item->Self().WorldRect()))
                             << "over a picture of the grid after " << frame << " frames";

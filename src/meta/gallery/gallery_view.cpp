@@ -83,7 +83,11 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
     // From under the cards' lip to the grid's first row, the page dots in its middle.
     constexpr float SeamTop = CarouselTop + ITopPanelGalleryView::CardHeight + Theme::Lip;
-    Kit::Group(page, "PlatesSeam").FillWidth(Theme::Margin).Top(SeamTop).Height(GridTop + Theme::Gap - SeamTop).With<PlatesSeam>();
+    Kit::Group(page, "PlatesSeam")
+        .FillWidth(Theme::Margin)
+        .Top(SeamTop)
+        .Height(GridTop + Theme::Gap - SeamTop)
+        .With<PlatesSeam>();
 }
 
 void GalleryView::Awake() {

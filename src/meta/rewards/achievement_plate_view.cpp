@@ -1042,8 +1042,9 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List
     return landings;
 }
 
-std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(
-    const List<Handle<AchievementPlateView>>& plates, const Rect& seam, const List<ReadMark>& landmarks) {
+std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(const List<Handle<AchievementPlateView>>& plates,
+                                                                       const Rect& seam,
+                                                                       const List<ReadMark>& landmarks) {
     // Centred, wide enough for every name and over all that the seam shows whole, as the carousel's page dots, so
     // that none of it shows cut at the strip's ends.
     float width = AchievementPlateView::MinWidth;

@@ -79,7 +79,8 @@ List<Rect> TopPanelView::SettledButtons() const {
         float Slot;
     } left[] = {
         {&_backButton->Self(), back, FirstSlot},
-        {&SettingsButton->Self(), _topState != TopState::BackOnly, _topState == TopState::Back ? SecondSlot : FirstSlot},
+        {&SettingsButton->Self(), _topState != TopState::BackOnly,
+         _topState == TopState::Back ? SecondSlot : FirstSlot},
         {&*EnergyPanelGo, !back, SecondSlot},
     };
     const Rect bar = _bar->WorldRect();
