@@ -37,6 +37,8 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
+#include "meta/gallery/gallery_item_view.h"
+#include "meta/gallery/gallery_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -57,6 +59,7 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/top_card_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_main_view.h"
@@ -187,10 +190,17 @@ protected:
         /// How many plates stood whole in sight, together or in turns, and the most of them at once.
         int Stood = 0;
         int AtOnce = 0;
-        /// How much narrower than their names need a standing plate was, at the most, and whether one stood taller
-        /// than a plate of one line or broke its name.
+        /// The most plates in sight at once whose names read, as one hands over to the next in turns too.
+        int Reading = 0;
+        /// How much narrower than their names need a plate standing under the top bar was, at the most, and whether
+        /// one stood taller than a plate of one line or broke its name.
         float Squeezed = 0;
         bool Broken = false;
+        /// Whether a plate stood taller than one of one line, wherever it stood, though it was as wide as its name
+        /// needs to stand on one line in every language.
+        bool TallForNothing = false;
+        /// Frames in which a standing plate's middle lay outside the stretch of the bar's row that its controls leave.
+        int OutsideTheBarsRow = 0;
         /// The narrowest a standing plate was, the most lines its name took, and whether its name, as laid out, failed
         /// to read in some language.
         float Narrowest = std::numeric_limits<float>::max();
@@ -210,6 +220,7 @@ protected:
         const auto container =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
         const DrawOrder plates = Canvas::Above(container->Self())->PlacedOrder();
+        const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
         const auto hidden = [](const Rect& rect, const List<Rect>& standing) {
             float area = 0;
             for (const Rect& plate : standing) {
@@ -227,13 +238,17 @@ protected:
             // What shows of each plate: the part of it in the room that cuts the plates, unless faded out of sight.
             const Rect room = container->Self().Find("Room")->WorldRect();
             List<Rect> seen;
+            int reading = 0;
             for (const auto& plate : ShownPlates()) {
                 float alpha = 1;
                 for (const auto& group : plate->Self().GetAllInChildren<CanvasGroup>()) alpha *= group->Alpha;
                 const Rect rect = plate->Self().WorldRect();
                 const Vector2 low = glm::max(rect.Min, room.Min), high = glm::min(rect.Max(), room.Max());
-                if (alpha > 0.05f && high.x > low.x && high.y > low.y) seen.Add(Rect::Between(low, high));
+                if (alpha <= 0.05f || high.x <= low.x || high.y <= low.y) continue;
+                seen.Add(Rect::Between(low, high));
+                reading += plate->ContentsAlpha() > 0.1f;
             }
+            most.Reading = std::max(most.Reading, reading);
             for (const Canvas* canvas : Canvas::BackToFront()) {
                 if (canvas->PlacedOrder() >= plates) continue;
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
@@ -248,6 +263,7 @@ protected:
             // The plates that have landed and stand still, whole, in the room where they show: one waiting above it
             // for its turn hides nothing.
             List<Rect> standing;
+            int outsideTheRow = 0;
             for (const auto& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
@@ -255,10 +271,15 @@ protected:
                 if (!still || !inRoom || plate->Self().Get<CanvasGroup>()->Alpha <= 0.999f) continue;
                 standing.Add(rect);
                 stood.insert(&*plate);
-                const float needs = std::min(plate->WidthForName(), AchievementPlateView::Width);
-                most.Squeezed = std::max(most.Squeezed, needs - plate->Self().Width());
-                most.Broken = most.Broken || plate->Self().Height() > AchievementPlateView::Height ||
-                              plate->Title()->LineCount() > 1;
+                const bool tall = plate->Self().Height() > AchievementPlateView::Height;
+                most.TallForNothing = most.TallForNothing || (tall && plate->WidthForName() <= plate->Self().Width());
+                // A plate in the bar's row narrows to its stretch, its name on two lines where it needs them.
+                if (!bar || !bar->FreeStretch().Contains(rect.Center())) {
+                    ++outsideTheRow;
+                    const float needs = std::min(plate->WidthForName(), AchievementPlateView::Width);
+                    most.Squeezed = std::max(most.Squeezed, needs - plate->Self().Width());
+                    most.Broken = most.Broken || tall || plate->Title()->LineCount() > 1;
+                }
                 most.Narrowest = std::min(most.Narrowest, plate->Self().Width());
                 most.Lines = std::max(most.Lines, plate->Title()->LineCount());
                 most.Unread = most.Unread || !plate->NameReadsInEveryLanguage();
@@ -274,6 +295,7 @@ protected:
                 }
             }
             most.AtOnce = std::max(most.AtOnce, standing.Count());
+            most.OutsideTheBarsRow += outsideTheRow > 0;
             // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
             if (standing.IsEmpty()) continue;
             ++looked;
@@ -1622,6 +1644,8 @@ class PlatesMakingWayTest : public AchievementsTest, public testing::WithParamIn
 TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapDoesNot) {
     const bool tap = GetParam();
     DismissPopups();
+    // Bars slow enough that the stack is still counting once the popup has waited its time.
+    Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration = 8;
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
     const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
     bool opened = false;
@@ -1687,11 +1711,18 @@ struct StageReached {
     /// How long the stage reached stands at the least, and the count of the stage after it, if any.
     float Stands;
     const char* Next;
+    /// How long a bar takes to fill: slow enough that the stage is reached as the popup's wait runs out.
+    float Fill;
 
     friend void PrintTo(const StageReached& reached, std::ostream* out) { *out << reached.Name; }
 };
 
-class StageReachedTest : public AchievementsTest, public testing::WithParamInterface<StageReached> {};
+class StageReachedTest : public AchievementsTest, public testing::WithParamInterface<StageReached> {
+protected:
+    /// How long the gallery's popup waits for the plates before they make way, but for a stage just reached.
+    static constexpr float PopupsWait =
+        AchievementsPlatesController::LongestTurn - AchievementsPlatesController::MakeWayBeforePopup;
+};
 
 // The gallery's popup, once it has waited its time for the plates, lets a plate standing on a stage it has just reached
 // stand its time there, and a last stage's medal punch, before they make way: the stage reached is the news. They make
@@ -1700,6 +1731,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     const StageReached& reached = GetParam();
     DismissPopups();
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration =
+        reached.Fill;
     PendOnly(std::vector<std::string>{"achievement_flawless", id});
     Progress(id) = AchievementProgress{.Progress = reached.Had,
                                        .SeenProgress = reached.Had,
@@ -1714,11 +1747,17 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     WinAndBackToTheGallery();
     ASSERT_GE(Progress(id).CompletedStages, reached.Stage + 1) << "the win reached the stage";
     std::optional<float> reachedAt;
+    std::optional<float> droppedAt;
     float stood = 0;
     bool next = false;
     float fadingMedal = 1;
     for (int frame = 0; frame < 1200 && !opened; ++frame) {
         Do("wait 0.016");
+        const auto inSight = [](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Min.y < static_cast<float>(Screen::Size().y) &&
+                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
+        };
+        if (!droppedAt && ShownPlates().Any(inSight)) droppedAt = Time::UnscaledNow();
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
             if (reachedAt && plate->IsLifted() && plate->Self().Get<CanvasGroup>()->Alpha > 0.02f &&
                 plate->Self().GetAllInChildren<Label>().Any(
@@ -1735,6 +1774,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     }
     ASSERT_TRUE(opened);
     ASSERT_TRUE(reachedAt) << "the plate reached the stage in sight";
+    // Reached so late in the popup's wait that only the wait's stretch for it lets the stage stand its time.
+    EXPECT_GT(*reachedAt - *droppedAt + reached.Stands, PopupsWait) << "seconds after the plates dropped";
     EXPECT_GE(stood, reached.Stands) << "seconds the stage reached stood before the plate made way";
     EXPECT_FALSE(next) << "the plate made way on the stage reached, before the next one's count";
     EXPECT_GE(fadingMedal, 0.99f) << "the stage reached fades with its medal shrunk";
@@ -1743,8 +1784,8 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, StageReachedTest,
-                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50"},
-                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr}),
+                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50", 11.0f},
+                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr, 12.0f}),
                          [](const testing::TestParamInfo<StageReached>& info) { return info.param.Name; });
 
 // A plate that makes way while the next stage's medal pops in stands at the start of that stage under the popup: it
@@ -1909,18 +1950,20 @@ protected:
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
     }
 
-    /// Plates drop and, frame after frame while one stands wholly in sight under the top bar, a tap on each point
-    /// that `points` gives must reach the button given with it, or a node under it. Answers for how many frames two
-    /// plates or more stood so.
+    /// Plates drop and, frame after frame while one stands wholly in sight under the top bar, where it could stand
+    /// over them, a tap on each point that `points` gives must reach the button given with it, or a node under it.
+    /// Answers for how many frames plates stood so.
     template <class Points>
     int KeepInReachUnderThePlates(Points points) {
-        const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+        const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
         int checked = 0;
         for (int frame = 0; frame < 600; ++frame) {
             Do("wait 0.0167");
             if (frame > 60 && ShownPlates().IsEmpty()) break;
-            const float foot = top->RoomBelow().Max().y;
-            if (!ShownPlates().Any([foot](const auto& plate) { return plate->Self().WorldRect().Max().y <= foot; }))
+            const float foot = bar->RoomBelow().Max().y;
+            if (!ShownPlates().Any([foot](const Handle<AchievementPlateView>& plate) {
+                    return plate->Self().WorldRect().Max().y <= foot && plate->Self().Get<CanvasGroup>()->Alpha > 0.99f;
+                }))
                 continue;
             const List<std::pair<Handle<Node>, Vector2>> now = points();
             for (const auto& [button, point] : now) {
@@ -1930,9 +1973,31 @@ protected:
                 while (reached && reached.Get() != button.Get()) reached = reached->Parent();
                 EXPECT_TRUE(reached) << "a tap on " << button->Name << " misses it after " << frame << " frames";
             }
-            if (!now.IsEmpty() && ShownPlates().Count() >= 2) ++checked;
+            if (!now.IsEmpty()) ++checked;
         }
         return checked;
+    }
+
+    /// Runs frames until the plates have gone, handing `look` what shows of each plate in sight with the frame's
+    /// number; answers how often one showed.
+    template <class Look>
+    int WatchWhatShowsOfThePlates(Look look) {
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        int seen = 0;
+        for (int frame = 0; frame < 900 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
+            Do("wait 0.0167");
+            const Rect room = container->Self().Find("Room")->WorldRect();
+            for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                if (plate->Self().Get<CanvasGroup>()->Alpha <= 0.01f || shown.Width() <= 0 || shown.Height() <= 0)
+                    continue;
+                ++seen;
+                look(shown, frame);
+            }
+        }
+        return seen;
     }
 };
 
@@ -1991,7 +2056,9 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         Do("solve");
         Do("await WinScreenButtonsView/Claim 20");
         Press("WinScreenButtonsView/Claim");
-        EXPECT_GT(KeepInReachUnderThePlates([&] { return inWindow; }), 60) << "the plates stood over the window";
+        const int overTheWindow = KeepInReachUnderThePlates([&] { return inWindow; });
+        // On a phone they take the bar's row there instead, over none of the window's buttons.
+        if (size.x != 450) EXPECT_GT(overTheWindow, 60) << "the plates stood over the window";
         Do("press TopPanelView/Back");
         Do("wait 1.5");
         DismissPopups();
@@ -2223,12 +2290,8 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
         if (phone) watched.Add(watched[0]->GetInParents<EventMainView>()->Self().Find("Hero"));
         const Hidden hidden =
             MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}, watched);
-        if (!phone) {
-            EXPECT_LT(hidden.Heading, 1 / 3.0f);
-            EXPECT_EQ(hidden.OverTitle, 0);
-        } else {
-            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
-        }
+        if (!phone) EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
@@ -2236,9 +2299,10 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
 }
 
 // On a phone the keys window has no clear place for four plates: beside its hero they stood over its description and
-// timer, or its disc and keys, lower over its grid, and in the gap under the grid over the top of the cover of the
-// levels to come. They stand in turns in the band of its title, above the disc: no text, hero, timer or cover is cut
-// and every plate stands whole in sight, in English and in German.
+// timer, or its disc and keys, lower over its grid, in the gap under the grid over the top of the cover of the levels
+// to come, and in the band of its title over the title. They stand in turns in the top bar's row between its buttons
+// and its coins: no title, text, hero, timer or cover is cut and every plate stands whole in sight, in English and in
+// German.
 TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhereTheyHideNothing) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
                                        "achievement_tickets"};
@@ -2260,11 +2324,11 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         }
         const Hidden hidden = MostHidden(ids, watched);
         EXPECT_EQ(hidden.Watched, 0) << "of the hero, the timer, the cover or a level's picture";
-        EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
-        EXPECT_EQ(hidden.AtOnce, 1) << "in turns";
+        EXPECT_EQ(hidden.Reading, 1) << "in turns, one name read at a time";
         EXPECT_GE(hidden.Narrowest, AchievementPlateView::NarrowestWidth);
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_LE(hidden.Lines, 2);
@@ -2340,6 +2404,186 @@ TEST_F(PlatesOverAnEventTest, PlatesStandingUnderTheTitleAreNeverSeenCutAcross) 
     }
 }
 
+// Wherever they stand, under the top bar or in its row between its buttons and its coins, no plate in sight covers any
+// of the bar's buttons and counters or the window's title, at a phone's size and a wider window's, in English and in
+// German. On a phone they stood in turns over the title.
+TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            Do("card safari_secrets");
+            DismissPopups();
+            const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+            std::optional<Rect> title;
+            for (const Handle<Landmark>& mark : Node::World().GetAllInChildren<Landmark>()) {
+                if (mark->NeverCovered && mark->Self().Get<Label>() && mark->Self().ActiveInHierarchy())
+                    title = mark->Shown();
+            }
+            ASSERT_TRUE(title) << "the window's title";
+            PendFour();
+            Plates().ShowAchievementPlates();
+            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
+                EXPECT_FALSE(shown.Overlaps(*title)) << "over the title after " << frame << " frames";
+                for (const Rect& control : bar->ShownControls())
+                    EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+            });
+            EXPECT_GT(seen, 60) << "frames with a plate in sight";
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+// Back in the gallery from a win, the plates keep off the bar's buttons and counters and the play buttons and feet of
+// the carousel's cards on show, and cut none of its page dots, at a phone's size and a wider window's, in English and
+// in German. They stood over the event card's lower left and its button, and over the dot of the page on show; and
+// lower down between two rows of the grid, across the cards' edges.
+TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndThePageDots) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            DismissPopups();
+            const auto& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+            const auto bar = scene.TryGetObject<TopPanelView>();
+            const auto gallery = scene.TryGetObject<GalleryView>();
+            ASSERT_TRUE(bar && gallery);
+            PendFour();
+            WinAndBackToTheGallery();
+            const Handle<Node> carousel = gallery->Self().Find("CarouselSides");
+            const Handle<Node> dots = gallery->Self().Find("Dots");
+            ASSERT_TRUE(carousel && dots);
+            int buttons = 0;
+            int feet = 0;
+            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
+                for (const Rect& control : bar->ShownControls())
+                    EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                for (const Handle<GalleryItemView>& item :
+                     gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
+                    if (item->Self().ActiveInHierarchy())
+                        EXPECT_FALSE(shown.Overlaps(item->Self().WorldRect()))
+                            << "over a picture of the grid after " << frame << " frames";
+                }
+                // The dots are hidden whole under a strip in the seam over them, or not at all.
+                for (int i = 0; i < dots->ChildCount(); ++i) {
+                    const Rect dot = dots->Child(i).WorldRect();
+                    if (dots->Child(i).ActiveInHierarchy() && shown.Overlaps(dot))
+                        EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
+                            << "a page dot cut after " << frame << " frames";
+                }
+                // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
+                // far as they show inside the carousel.
+                const Rect band = carousel->WorldRect();
+                for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
+                    for (const char* part : {"Play", "Foot"}) {
+                        const Handle<Node> node = card->Self().Find(part);
+                        if (!node || !node->ActiveInHierarchy()) continue;
+                        const Rect rect = node->WorldRect();
+                        const Rect inBand =
+                            Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
+                        if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
+                        buttons += part == std::string_view("Play");
+                        feet += part == std::string_view("Foot");
+                        EXPECT_FALSE(shown.Overlaps(inBand))
+                            << "over a card's " << part << " after " << frame << " frames";
+                    }
+                }
+            });
+            EXPECT_GT(seen, 60) << "frames with a plate in sight";
+            EXPECT_GT(buttons, 0) << "a card's button on show";
+            EXPECT_GT(feet, 0) << "a card's foot on show";
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+// On a phone the keys window's plates take the top bar's row in turns, and there each comes and goes where it stands,
+// near its full size: none is ever seen as a speck over the hearts beside it, growing out of the row's middle. Where
+// the next takes the place of one leaving, the leaving one's name is most of the way out before the next one's comes,
+// so that the two never read over each other, and the next one's card stands under it meanwhile: the row never shows
+// through the two, as it did for a tenth of a second.
+TEST_F(PlatesOverAnEventTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATime) {
+    RelaunchAt(450, 974);
+    Do("card safari_secrets");
+    DismissPopups();
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(bar);
+    PendFour();
+    Plates().ShowAchievementPlates();
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto seen = [screenTop] {
+        return ShownPlates().Where([screenTop](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Max().y < screenTop && plate->Self().LocalScale().x > 0 &&
+                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
+        });
+    };
+    for (int frame = 0; frame < 900 && seen().IsEmpty(); ++frame) Do("wait 0.016");
+    ASSERT_FALSE(seen().IsEmpty());
+    const Rect row = bar->FreeStretch();
+    ASSERT_TRUE(row.Contains(seen()[0]->Self().WorldRect().Center())) << "the plates took the bar's row";
+    int handOvers = 0;
+    // The plate leaving at the first hand-over, and the frame it began.
+    Handle<AchievementPlateView> leaving;
+    int handOverAt = 0;
+    for (int frame = 0; frame < 900 && !ShownPlates().IsEmpty(); ++frame) {
+        const auto plates = seen();
+        if (plates.Count() > 1 && !leaving) {
+            handOverAt = frame;
+            for (const Handle<AchievementPlateView>& plate : plates)
+                if (!leaving || plate->ContentsAlpha() > leaving->ContentsAlpha()) leaving = plate;
+        }
+        // Most of the way out by then, but for a faint trace over the next one's bare card: not gone at a quarter of a
+        // second, with the row showing through a card that has nothing on it yet.
+        const float since = static_cast<float>(frame - handOverAt) * 0.016f;
+        if (leaving && since >= 0.3f && since <= 0.34f)
+            EXPECT_GT(leaving->Self().Get<CanvasGroup>()->Alpha, 0.02f)
+                << since << " s into the hand-over: the leaving plate gone before the next one shows";
+        for (const Handle<AchievementPlateView>& plate : plates)
+            EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
+        const int reading =
+            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.1f; })
+                .Count();
+        EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
+        if (plates.Count() > 1) {
+            ++handOvers;
+            float cover = 0;
+            for (const Handle<AchievementPlateView>& plate : plates)
+                cover = std::max(cover, plate->Self().LocalScale().x * plate->Self().Get<CanvasGroup>()->Alpha);
+            EXPECT_GE(cover, 0.85f) << "frame " << frame << ": the row shows through both plates";
+        }
+        Do("wait 0.016");
+    }
+    EXPECT_GT(handOvers, 0) << "frames in which the next plate took the one before's place";
+}
+
+// Back in the keys window from a win there on a phone, in English and in German, the plates take the top bar's row
+// one at a time, between its buttons and its coins. Placed while the hearts still faded out of the row for the back
+// button, they found it too short and fell under the bar, over the keys of a card.
+TEST_F(PlatesOverAnEventTest, PlatesBackFromAWinTakeTheBarsRowAsItSettles) {
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        RelaunchAt(450, 974);
+        Do("card safari_secrets");
+        DismissPopups();
+        PendOnly(ids);
+        Press("CommonKeysEventItemView/LevelCard");
+        Do("wait 3");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Press("WinScreenButtonsView/Claim");
+        const Hidden hidden = MostHidden(ids, {}, false);
+        EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
+        EXPECT_EQ(hidden.OutsideTheBarsRow, 0) << "frames with a plate standing out of the bar's row";
+        EXPECT_EQ(hidden.Reading, 1) << "one at a time, one name read at a time";
+        EXPECT_FALSE(hidden.TallForNothing) << "a plate tall though its name keeps to one line";
+    }
+    Localization::SetLanguage("English");
+}
+
 // Plates standing in place under a title that are sent off while the later ones still wait to grow in, as a flight
 // takes off, leave as they stood: one not yet seen stays unseen rather than springing to its full size to leave.
 TEST_F(PlatesOverAnEventTest, PlatesSentOffBeforeTheyGrowInStayUnseen) {
@@ -2395,9 +2639,9 @@ protected:
     }
 };
 
-// Back in the reef's window from a win there, the plates keep off its timer and its hero, at a phone's size and a
-// wider window's, where the third plate hid a third of the timer and of the hero. In the wider window they keep off
-// the title too; on a phone, where no place beside the hero is clear of it, they stand over the title in its band.
+// Back in the reef's window from a win there, the plates keep off its title, its timer and its hero, at a phone's size
+// and a wider window's, where the third plate hid a third of the timer and of the hero, and on a phone they stood over
+// the title in its band.
 TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -2418,21 +2662,19 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
         const Hidden hidden = MostHidden(ids, timer, false);
         // In the wider window its edge may touch the third plate's, no more.
         EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
-        if (phone) {
-            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
-        } else {
-            EXPECT_LT(hidden.Heading, 1 / 3.0f);
-            EXPECT_EQ(hidden.OverTitle, 0);
-        }
+        if (!phone) EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
     }
 }
 
 // On a phone the reef's window has no place clear even for one plate, and wherever the stack stood after a win it cut
-// the description under the hero in German. One at a time, the plates stand in the title's band above the hero, each
-// whole in sight and low, its name on one line, in English and in German: they hide the title whole for their time and
-// nothing of the hero. Taking whichever place hid least, they stood narrowed beside the timer in the hero's band, their
-// names broken in two, and then beside the hero, over a little of its side.
+// the description under the hero in German. Back from a win there, in English and in German, they stand one at a time
+// in the top bar's row between its buttons and its coins, each whole in sight and its name read, cutting no text and
+// nothing of the title or the hero; a plate there is tall only where its name takes two lines. Taking whichever place
+// hid least, they stood narrowed beside the timer in the hero's band, and then beside the hero, over a little of its
+// side, and in the title's band over the title; and placed while the hearts still faded out of the row for the back
+// button, they found it too short and fell under the bar, over the foot of a card of the grid.
 TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWhereNoLineIsCut) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
     for (const std::string language : {"English", "German"}) {
@@ -2451,32 +2693,19 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         Press("WinScreenButtonsView/Claim");
         const Hidden hidden = MostHidden(ids, hero, false);
         EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
-        EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
+        EXPECT_EQ(hidden.OverTitle, 0) << "frames with a plate over the title";
         EXPECT_LT(hidden.Watched, 0.001f) << "of the hero";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
-        EXPECT_EQ(hidden.AtOnce, 1) << "one at a time";
-        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate narrower than its name needs";
-        EXPECT_FALSE(hidden.Broken) << "a plate taller, its name on two lines";
+        EXPECT_EQ(hidden.Reading, 1) << "one at a time, one name read at a time";
+        EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
+        EXPECT_EQ(hidden.OutsideTheBarsRow, 0) << "frames with a plate standing out of the bar's row";
+        EXPECT_FALSE(hidden.TallForNothing) << "a plate tall though its name keeps to one line";
+        // Any that stood under the bar all the same stood as wide as its name needs, and low.
+        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate under the bar narrower than its name needs";
+        EXPECT_FALSE(hidden.Broken) << "a plate under the bar taller, its name on two lines";
     }
     Localization::SetLanguage("English");
-}
-
-// The band that keeps the plates off the hero is theirs only while the hero shows: with the hero away, in the wider
-// window, where a place beside the title is clear for all of them, they stand there together rather than in turns
-// over the title.
-TEST_F(PlatesOverTheReefTest, WithItsHeroAwayTheTitlesBandIsKeptOnlyWhereNoOtherPlaceIsClear) {
-    RelaunchAt(750, 1000);
-    Do("card coral_reef");
-    DismissPopups();
-    const Handle<PlatesPlace> band =
-        WindowsTimer()[0]->GetInParents<EventMainView>()->Self().GetInChildren<PlatesPlace>();
-    ASSERT_TRUE(band && band->KeptClear);
-    band->KeptClear->SetActive(false);
-    const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
-    EXPECT_EQ(hidden.OverTitle, 0);
-    EXPECT_LT(hidden.Heading, 1 / 3.0f);
-    EXPECT_EQ(hidden.AtOnce, 3);
 }
 
 /// A Sunday with the digging event on and the weekend cup's card in the gallery.
@@ -2523,7 +2752,7 @@ TEST_F(PlatesBackFromTheDigTest, PlatesLookThroughAWindowSlidingOutForTheirPlace
     const Place sliding = FirstPlatesPlace();
     PendOnly(ids);
     ASSERT_FALSE(Shows("DiggingEventMainView"));
-    Plates().ShowAchievementPlates({}, true);
+    Plates().ShowAchievementPlates();
     Do("wait 0.5");
     ASSERT_FALSE(ShownPlates().IsEmpty());
     const Place alone = FirstPlatesPlace();
@@ -2558,103 +2787,6 @@ TEST_F(AchievementsTest, ATapOnAStandingPlateOpensTheRewardsTab) {
         Do("wait 1");
         DismissPopups();
     }
-}
-
-// In the gallery after a win the plates take the top bar's row in turns, and each takes a tap only where it is drawn:
-// while none has grown in yet, and while the next waits unseen for its turn, the settings take their own tap, which
-// opened the rewards tab instead.
-TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNotDrawn) {
-    DismissPopups();
-    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
-    WinAndBackToTheGallery();
-    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
-    ASSERT_TRUE(top);
-    const float screenTop = static_cast<float>(Screen::Size().y);
-    const auto inBand = [screenTop] {
-        return ShownPlates().Any([screenTop](const Handle<AchievementPlateView>& plate) {
-            return plate->Self().WorldRect().Max().y < screenTop;
-        });
-    };
-    for (int frame = 0; frame < 900 && !inBand(); ++frame) Do("wait 0.016");
-    ASSERT_TRUE(inBand()) << "the plates took the bar's row";
-    int covered = 0, uncovered = 0;
-    for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
-        // Whole over the settings, or nowhere over them; one growing in or shrinking away may show there by its rim.
-        const Rect settings = top->SettingsButton->Self().WorldRect();
-        bool standsOver = false, anywhereOver = false;
-        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
-            const bool over =
-                plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Overlaps(settings);
-            anywhereOver = anywhereOver || over;
-            standsOver = standsOver || (over && plate->Self().LocalScale().x > 0.999f &&
-                                        plate->Self().Get<CanvasGroup>()->Alpha > 0.999f);
-        }
-        const Json screen = Do("screen");
-        const bool reached = std::ranges::any_of(
-            screen["buttons"], [](const Json& button) { return button["name"] == "TopPanelView/Settings"; });
-        if (standsOver) {
-            EXPECT_FALSE(reached) << "frame " << frame << ": the plate standing over the settings takes the tap";
-            ++covered;
-        } else if (!anywhereOver) {
-            EXPECT_TRUE(reached) << "frame " << frame << ": no plate drawn over the settings";
-            ++uncovered;
-        }
-        Do("wait 0.016");
-    }
-    EXPECT_GT(covered, 30) << "frames with a plate standing over the settings";
-    EXPECT_GT(uncovered, 0) << "frames with the plates up but none drawn over the settings";
-}
-
-// In the bar's row each plate comes and goes where it stands, near its full size: none is ever seen as a speck over
-// the hearts beside it, growing out of the row's middle. Where the next takes the place of one leaving, the leaving
-// one's name is most of the way out before the next one's comes, so that the two never read over each other, and the
-// next one's card stands under it meanwhile: the row never shows through the two, as it did for a tenth of a second.
-TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATime) {
-    DismissPopups();
-    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
-    WinAndBackToTheGallery();
-    const float screenTop = static_cast<float>(Screen::Size().y);
-    const auto seen = [screenTop] {
-        return ShownPlates().Where([screenTop](const Handle<AchievementPlateView>& plate) {
-            return plate->Self().WorldRect().Max().y < screenTop && plate->Self().LocalScale().x > 0 &&
-                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
-        });
-    };
-    for (int frame = 0; frame < 900 && seen().IsEmpty(); ++frame) Do("wait 0.016");
-    ASSERT_FALSE(seen().IsEmpty()) << "the plates took the bar's row";
-    int handOvers = 0;
-    // The plate leaving at the first hand-over, and the frame it began.
-    Handle<AchievementPlateView> leaving;
-    int handOverAt = 0;
-    for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
-        const auto plates = seen();
-        if (plates.Count() > 1 && !leaving) {
-            handOverAt = frame;
-            for (const Handle<AchievementPlateView>& plate : plates)
-                if (!leaving || plate->ContentsAlpha() > leaving->ContentsAlpha()) leaving = plate;
-        }
-        // Most of the way out by then, but for a faint trace over the next one's bare card: not gone at a quarter of a
-        // second, with the row showing through a card that has nothing on it yet.
-        const float since = static_cast<float>(frame - handOverAt) * 0.016f;
-        if (leaving && since >= 0.3f && since <= 0.34f)
-            EXPECT_GT(leaving->Self().Get<CanvasGroup>()->Alpha, 0.02f)
-                << since << " s into the hand-over: the leaving plate gone before the next one shows";
-        for (const Handle<AchievementPlateView>& plate : plates)
-            EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
-        const int reading =
-            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.1f; })
-                .Count();
-        EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
-        if (plates.Count() > 1) {
-            ++handOvers;
-            float cover = 0;
-            for (const Handle<AchievementPlateView>& plate : plates)
-                cover = std::max(cover, plate->Self().LocalScale().x * plate->Self().Get<CanvasGroup>()->Alpha);
-            EXPECT_GE(cover, 0.85f) << "frame " << frame << ": the row shows through both plates";
-        }
-        Do("wait 0.016");
-    }
-    EXPECT_GT(handOvers, 0) << "frames in which the second plate took the first one's place";
 }
 
 // A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before

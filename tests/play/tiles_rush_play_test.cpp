@@ -1,4 +1,5 @@
 #include "content/assets/asset_provider.h"
+#include "content/configs/achievements_config.h"
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/gallery_rows_config.h"
@@ -732,11 +733,13 @@ TEST_F(TilesRushPlayTest, AnEventThatStartsDuringPlayIsAnnouncedAfterTheNextWinA
     Do("skip " + std::to_string(12 * 3600 - 30));
     Do("wait 2");
     ASSERT_FALSE(Running<TournamentEvent>());
+    // Bars slow enough that the plates are still counting once the popup has waited its time.
+    Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration = 8;
     Press("GalleryView/Play");
     WinAndReturn();
     ASSERT_TRUE(Running<TournamentEvent>());
     ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road has tiles waiting";
-    // The win's medal plates, one at a time in the top bar, have their turn first, and none stands as it opens.
+    // The win's medal plates have their turn first, and none stands as it opens.
     const auto plates =
         Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
     ASSERT_TRUE(plates);

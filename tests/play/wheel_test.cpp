@@ -329,8 +329,9 @@ TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) 
     EXPECT_EQ(Spin(), config.StrictRewardsOrder[1]);
 }
 
-// A win's medal plates stand in the top bar's own row, one at a time, never lower than its lowest control: the wheel
-// and the card's gift under the bar take a tap every frame while the plates grow in, stand and leave.
+// A win's medal plates stand clear of the top bar's settings, hearts and coins, and the wheel and the card's gift under
+// the bar take a tap every frame while the plates come in, stand and leave. In the bar's row they stood over its
+// counters as the won coins landed there.
 TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
     KeepOnly({"wheel"});
     StartAt(18, Wednesday);
@@ -360,18 +361,15 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
             });
             const bool any = !standing.IsEmpty();
             shown += any;
+            // What of a plate shows: one falling in from above the room is cut at its top.
+            const Rect room = plates->Self().Find("Room")->WorldRect();
             for (const Handle<AchievementPlateView>& plate : standing) {
-                ASSERT_GE(plate->Self().WorldRect().Min.y, bar->RoomBelow().Max().y - 10) << "under the bar";
-                ASSERT_LE(plate->Self().WorldRect().Max().y, bar->Band().Max().y + 10) << "over the bar";
+                const Rect rect = plate->Self().WorldRect();
+                const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                if (shown.Width() <= 0 || shown.Height() <= 0) continue;
+                for (const Rect& control : bar->ShownControls())
+                    ASSERT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
             }
-            // Two stand together only while one's card stands under the one fading away over its place, its words still
-            // to come.
-            ASSERT_LE(standing
-                          .Where([](const Handle<AchievementPlateView>& plate) {
-                              return plate->Self().LocalScale().x >= 0.999f && plate->ContentsAlpha() >= 0.999f;
-                          })
-                          .Count(),
-                      1);
             for (const char* button : {"WheelMiniWidget/Wheel", "DailyStreakProgressBarView/Gift"}) {
                 if (any) ASSERT_TRUE(CanPress(button)) << button << " hidden after " << frame << " frames";
             }
@@ -417,10 +415,9 @@ TEST_F(WheelTest, ATapWhileTheMedalPlatesHoldTheMenuHurriesThemAway) {
     const int made = plates->Views().Count();
     for (int frame = 0; frame < 600 && standing() == 0; ++frame) Do("wait 0.0167");
     ASSERT_GT(made, 1) << "a plate left to come after the first";
-    ASSERT_EQ(standing(), 1);
     // The chain of popups waits for them by now.
     Do("wait 0.5");
-    ASSERT_EQ(standing(), 1);
+    ASSERT_GE(standing(), 1);
     const auto popups = Container::Current()->Resolve<PopupStateMachine>();
     const auto popupUp = [&popups] { return popups->IsOpen() || PopupWindow::IsAnyOpen(); };
     ASSERT_FALSE(popupUp());

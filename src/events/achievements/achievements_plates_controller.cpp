@@ -40,14 +40,13 @@ bool AchievementsPlatesController::TryGetAchievementStageIndex(const Achievement
 
 /// Plates of an earlier entry still on screen hold the new ones back until the next entry. They hang from the top bar,
 /// so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
-void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled, bool inBarBand) {
+void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
     auto& pending = _achievementsController.PendingAchievements;
     if (!config.PlatesEnabled || pending.IsEmpty() || !_achievementsToShow.IsEmpty()) return;
     for (const std::string& id : pending) _achievementsToShow.Add(id);
     pending.Clear();
     _tabSettled = std::move(settled);
-    _inBarBand = inBarBand;
 
     const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
     if (!container) return;
@@ -87,16 +86,17 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled, bool
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// Under the top bar and over the tabs, as the bars stand when the plates drop; or the bar's own row.
+/// Under the top bar and over the tabs, as the bars stand when the plates drop, and the stretch of the bar's row that
+/// its buttons and counters leave free.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
     if (const auto top = _scene.TryGetObject<TopPanelView>()) {
-        if (_inBarBand && top->Self().ActiveInHierarchy()) return {top->RoomBelow(), top->Band()};
         Rect room = top->RoomBelow();
         // The tabs are drawn over the plates: a plate standing low would be lost under them.
         const auto tabs = _scene.TryGetObject<BottomPanelView>();
         if (tabs && tabs->IsEnabled() && tabs->WorldTop() > room.Min.y && tabs->WorldTop() < room.Max().y)
             room = Rect::Between({room.Min.x, tabs->WorldTop()}, room.Max());
-        return {room};
+        if (!top->Self().ActiveInHierarchy()) return {room};
+        return {room, top->FreeStretch()};
     }
     // Without the bar, the window under its top tenth.
     const Rect window = container.Self().WorldRect();
@@ -134,7 +134,7 @@ Promise<> AchievementsPlatesController::TakeTurnBeforePopup() {
     if (_turnBeforePopup.IsPending()) _turnBeforePopup.Resolve();
     // A run longer than the wait makes way a moment before it is over, the plate that stands as those still to come,
     // so that none stands as the popup opens: they have their turn again once it has gone.
-    co_await Promises::Race({_gone, Delay((_inBarBand ? LongestTurnInBar : LongestTurn) - MakeWayBeforePopup)});
+    co_await Promises::Race({_gone, Delay(LongestTurn - MakeWayBeforePopup)});
     // A stage just reached is the news the plate came with: it stands its time before the next stage's medal takes
     // its place, the last one's medal has its punch, and only then does the plate make way.
     for (float waited = 0; _gone.IsPending() && waited < LongestReachedStand; waited += PopupGlance) {

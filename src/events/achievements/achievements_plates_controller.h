@@ -24,11 +24,16 @@ public:
     /// The menu opens the rewards tab.
     Event<> OnAchievementPlateClick;
 
+    /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in five seconds or
+    /// so. Those still standing then make way for it, and those with something left to count come back after it.
+    static constexpr float LongestTurn = 5;
+    /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
+    /// so that the popup is up by then.
+    static constexpr float MakeWayBeforePopup = 0.15f;
+
     /// A tab that lays out what the player has just won and then shows its popups, as the gallery after a win does,
     /// passes `settled` to keep the plates back until that is over, or until it gives them their turn before a popup.
-    /// With `inBarBand`, as in the gallery, where whatever stands under the bar is what the player reads and taps,
-    /// the plates stand one at a time in the top bar's own row instead.
-    void ShowAchievementPlates(Promise<> settled = {}, bool inBarBand = false);
+    void ShowAchievementPlates(Promise<> settled = {});
     /// For a popup that the tab is about to open, which would cover the plates held back until it is over: they drop
     /// now instead, and the promise resolves once they have gone, at once when none waits, and after a few seconds
     /// at the most.
@@ -42,15 +47,6 @@ private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
     /// How often a plate kept back by a popup looks again, in seconds.
     static constexpr float PopupGlance = 0.1f;
-    /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in three seconds or
-    /// so. Those still standing then make way for it.
-    static constexpr float LongestTurn = 5;
-    /// In the top bar's row the plates stand one at a time: the popup waits for a plate or two, and the plates past
-    /// them come back after it.
-    static constexpr float LongestTurnInBar = 3;
-    /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
-    /// so that the popup is up by then.
-    static constexpr float MakeWayBeforePopup = 0.15f;
     /// The most that the popup waits on for a plate standing on a stage it has just reached: its stand and the swap
     /// of its medal.
     static constexpr float LongestReachedStand = 2;
@@ -93,8 +89,6 @@ private:
     Promise<> _gone;
     /// A chain of popups waits for the plates to go first, and opens nothing meanwhile.
     bool _chainWaits = false;
-    /// The plates of this entry stand in the top bar's row.
-    bool _inBarBand = false;
     /// Counts the shows and disposals, so that a drop still waiting for its turn knows when its plates are gone.
     int _round = 0;
 };

@@ -66,7 +66,7 @@ void GalleryState::Enter() {
     // The plates drop once the won picture is on its card and the won coins are in the bar: with a popup to come,
     // before it, and else once the visit has settled.
     _settled = Promise<>::Pending();
-    _achievementPlates.ShowAchievementPlates(_settled, true);
+    _achievementPlates.ShowAchievementPlates(_settled);
 
     _popups.BeforePopup = [this](PopupViewType next) { return LandFlights(next); };
     _isEntering = true;

@@ -6,6 +6,7 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "ui/kit/lives.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/scroll_snap.h"
@@ -80,6 +81,13 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     _carouselFades = Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
     _carouselFades->CutCardsOnly = true;
     _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
+    // From under the cards' lip to the grid's first row, the page dots in its middle.
+    constexpr float SeamTop = CarouselTop + ITopPanelGalleryView::CardHeight + Theme::Lip;
+    Kit::Group(page, "PlatesSeam")
+        .FillWidth(Theme::Margin)
+        .Top(SeamTop)
+        .Height(GridTop + Theme::Gap - SeamTop)
+        .With<PlatesSeam>();
 }
 
 void GalleryView::Awake() {

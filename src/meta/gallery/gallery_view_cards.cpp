@@ -7,6 +7,7 @@
 #include "meta/gallery/cards/daily_level_widget.h"
 #include "meta/gallery/gallery_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "ui/widgets/layout_extensions.h"
 #include "ui/widgets/mini_widgets_container.h"
 #include "ui/widgets/scroll_snap.h"
@@ -130,6 +131,9 @@ void GalleryView::RebuildCircles() {
         dot->Sprite = Sprite("ui/round");
         dot->Type = ImageType::Sliced;
         Kit::SetRadius(*dot, Theme::FullyRound);
+        // The dots tell the player where in the carousel they are: the medal plates keep off them, but for the rim that
+        // a plate's rounded corner may pass by.
+        Kit::MarkNeverCovered(*Kit::Group(dot, "Kept").Fill(CircleSize / 4));
         _circles.Add(dot);
         if (!joining) continue;
         // A card that comes a moment after another waits its turn behind that one's dot.

@@ -56,6 +56,9 @@ constexpr float UnderBar = Inset + Theme::Lip + 4;
 constexpr float OverTitle = Inset;
 /// Between the name and the bar, clear of the tails of its letters.
 constexpr float OverBar = 10;
+/// A strip, lower than a plate, has its bar beside its name, this long, and this far from it.
+constexpr float StripBar = 240;
+constexpr float BesideBar = 20;
 /// The check on a finished stage's medal is more than half the medal across, on a white rim, so that it reads at a
 /// glance on a phone.
 constexpr float MarkShare = 0.56f;
@@ -89,6 +92,8 @@ constexpr float HandOverDelay = 0.35f;
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
 constexpr float TextCut = 1;
 constexpr float HeadingCut = 5;
+/// What nothing may cover, such as an event window's title, counts for more than all the rest of the screen together.
+constexpr float NeverCoveredCut = 1e6f;
 constexpr float PictureRead = 1 / 3.0f;
 /// A place is clear that cuts no line and hides no more than the edge of a picture or a button, a twentieth of one.
 constexpr float ClearEnough = 0.05f;
@@ -148,10 +153,22 @@ bool AchievementPlateView::Arrange() {
     _doneMark->SetSize({MedalSize * MarkShare, MedalSize * MarkShare});
     _doneMark->SetLocalScale(_doneMark->LocalScale().x > 0 ? scale : 0);
     const float left = TextLeft();
-    Kit::Item<>(_titleText->Self(), _titleText->Self())
-        .FillWidth(left, TitleRight)
-        .FillHeight(OverTitle, UnderBar + BarHeight + OverBar);
-    Kit::Item<>(_progressFill->Self(), _progressFill->Self()).FillWidth(left, BarRight).Bottom(UnderBar);
+    if (IsStrip()) {
+        // One line: the name, then the bar, both on the middle of the face.
+        Kit::Item<>(_titleText->Self(), _titleText->Self())
+            .FillWidth(left, BarRight + StripBar + BesideBar)
+            .FillHeight(OverTitle, UnderBar);
+        const float face = Self().Height() - OverTitle - UnderBar;
+        Kit::Item<>(_progressFill->Self(), _progressFill->Self())
+            .Width(StripBar)
+            .Right(BarRight)
+            .Bottom(UnderBar + std::max(0.0f, face - BarHeight) / 2);
+    } else {
+        Kit::Item<>(_titleText->Self(), _titleText->Self())
+            .FillWidth(left, TitleRight)
+            .FillHeight(OverTitle, UnderBar + BarHeight + OverBar);
+        Kit::Item<>(_progressFill->Self(), _progressFill->Self()).FillWidth(left, BarRight).Bottom(UnderBar);
+    }
     _titleText->Wraps = false;
     const bool fits = _titleText->FitsItsRect();
     // A tall plate has room for two lines in any language.
@@ -160,7 +177,9 @@ bool AchievementPlateView::Arrange() {
 }
 
 float AchievementPlateView::MedalSide() const {
-    // A tall plate's medal stands as large as a low one's, leaving the name its room beside it.
+    // A strip's medal takes its face's height; a tall plate's stands as large as a low one's, leaving the name its
+    // room beside it.
+    if (IsStrip()) return std::max(0.0f, Self().Height() - 2 * Inset - Theme::Lip + 4);
     return std::min(std::min(Self().Height(), Height) - 2 * Inset - 24, MedalSize);
 }
 
@@ -176,7 +195,8 @@ float AchievementPlateView::WidthForName() const {
         name = std::max(name, _titleText->PreferredWidthOf(text) * _titleText->MinFontScale);
     }
     // A little over, so that the longest is not shrunk past the least size by rounding.
-    return std::max(MinWidth, std::ceil(TextLeft() + name + TitleRight + 4));
+    const float right = IsStrip() ? BarRight + StripBar + BesideBar : TitleRight;
+    return std::max(MinWidth, std::ceil(TextLeft() + name + right + 4));
 }
 
 bool AchievementPlateView::NameReadsInEveryLanguage() const {
@@ -689,9 +709,9 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    // Under the bars, but for a band over them, whose plates stand in front of what the band holds.
-    Self().Get<Canvas>()->SortingOrder = room.Band ? Layers::OverBars : Layers::UnderBars;
-    if (room.Band) return PlaceInBand(plates, *room.Band);
+    // Under the bars, so that the bar's buttons and counters stay in front of a plate flying past them; only plates
+    // given the bar's own row stand in front of it.
+    Self().Get<Canvas>()->SortingOrder = Layers::UnderBars;
     // Nothing under the plates changes while they look for their place: what a touch would reach there is read once,
     // through a window sliding out, as through a popup still closing over the tab.
     const std::vector<Canvas*> canvases = CanvasesUnder();
@@ -868,9 +888,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // plates hide something wherever they stand, each name keeps to its line.
     // A screen that keeps a place for the plates, as the calendar keeps the band of its title over its gifts and its
     // days, has them stand there, as many at once as it holds: beside its heading where that leaves them room, and
-    // else over it, hiding it whole rather than cutting it. One kept only for where no other place is clear, as the
-    // keys window's on a phone, takes them once the places tried all hide something.
-    const std::optional<Kept> band = KeptPlace(below);
+    // else over it, hiding it whole rather than cutting it.
+    const std::optional<Rect> band = KeptPlace(below);
     const auto inKeptPlace = [&](const Rect& kept) {
         const int atOnce =
             std::clamp(static_cast<int>((kept.Height() + _offset) / (_plateHeight + _offset)), 1, plates.Count());
@@ -906,14 +925,13 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         return std::pair{Placement{at, {over, _plateHeight}, top, 0, 0}, atOnce};
     };
     int count = plates.Count();
-    const bool first = band && !band->Fallback && !band->GuardsHero;
-    Placement chosen = first ? Placement{} : search(count, false, whole);
-    if (first) std::tie(chosen, count) = inKeptPlace(band->Place);
-    if (!first && chosen.Hides > ClearEnough && narrowest < whole) {
+    Placement chosen = band ? Placement{} : search(count, false, whole);
+    if (band) std::tie(chosen, count) = inKeptPlace(*band);
+    if (!band && chosen.Hides > ClearEnough && narrowest < whole) {
         const Placement narrowed = search(count, false, narrowest);
         if (narrowed.Hides <= ClearEnough) chosen = narrowed;
     }
-    if (!first && chosen.Hides > ClearEnough) {
+    if (!band && chosen.Hides > ClearEnough) {
         // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
         // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
         // where it cuts no line, of the widest plates that find such a place.
@@ -944,17 +962,17 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             count = 1;
         }
     }
-    // A place kept for where none is clear takes the plates where the best found still hides some of the screen; one
-    // kept for a hero, where the best found stands over any of it.
-    const auto coversHero = [&](const Placement& place) {
-        if (!band->GuardsHero) return false;
-        List<Rect> covered;
-        for (const Rect& stood : places(place.X, place.Size, place.Top, count))
-            covered.Add(Rect::Between(_stage->TransformPoint(stood.Min), _stage->TransformPoint(stood.Max())));
-        return CoveredShare(*band->Hero, covered) > 0;
-    };
-    if (band && ((band->Fallback && chosen.HidesAll > 0) || coversHero(chosen)))
-        std::tie(chosen, count) = inKeptPlace(band->Place);
+    // Where every place under the bar hides something, the bar's free stretch may hold them, one at a time.
+    if (room.BarStretch && chosen.HidesAll > ClearEnough && AllowsBarStretch()) {
+        if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, narrowest)) return *std::move(inBar);
+    }
+    // A screen's seam takes them rather than a place lower down, among what it shows, such as between two rows of the
+    // gallery's grid, where a plate looked like a tooltip gone astray.
+    if (!band && chosen.Top < highest) {
+        if (const std::optional<Rect> seam = Seam(below)) {
+            if (auto inSeam = PlaceInSeam(plates, *seam, landmarks)) return *std::move(inSeam);
+        }
+    }
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
@@ -965,7 +983,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // out of a line across the screen, cut straight.
     const float under = std::max(0.0f, highest - top);
     for (const Handle<AchievementPlateView>& view : plates)
-        view->StandInPlace(under > 0 || (band && band->Place.Contains({x, top - 1})));
+        view->StandInPlace(under > 0 || (band && band->Contains({x, top - 1})));
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
@@ -984,35 +1002,107 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     return landings;
 }
 
-List<float> AchievementPlateViewsContainer::PlaceInBand(const List<Handle<AchievementPlateView>>& plates,
-                                                        const Rect& band) {
+std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List<Handle<AchievementPlateView>>& plates,
+                                                                      const Rect& stretch, float width,
+                                                                      float narrowest) {
     const auto local = [](const Node& node, const Rect& world) {
         const Vector2 low = node.InverseTransformPoint(world.Min);
         return Rect::Between(low, node.InverseTransformPoint(world.Max()));
     };
-    // The room reaches a gap over and under the band, so that a plate a touch taller than the bar's row is not cut.
     const Rect own = local(*_parent, _parent->WorldRect());
-    Rect inParent = local(*_parent, band);
-    inParent = Rect::Between(inParent.Min - Vector2{0, Gap}, inParent.Max() + Vector2{0, Gap});
-    _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max());
-    _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
-    const Rect place = local(*_stage, band);
-    // As wide as the bar's own row, the marks on its buttons' corners too.
-    const Vector2 size{std::max(AchievementPlateView::MinWidth, place.Width() - Theme::Margin), _plateHeight};
-    const Vector2 middle = place.Center();
+    const Rect inParent = local(*_parent, stretch);
+    const float plate = std::min(width, inParent.Width());
+    if (plate < narrowest) return std::nullopt;
+    // A plate whose name does not fit on one line there in every language, shrunk as far as the look's smallest text,
+    // takes two, a little taller than the row: it reaches as far over and under it, clear of the title under the bar.
+    List<float> heights;
+    float tallest = 0;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({plate, _plateHeight});
+        const bool oneLine = view->Arrange() && view->NameReadsInEveryLanguage();
+        heights.Add(oneLine ? _plateHeight : AchievementPlateView::TallHeight);
+        tallest = std::max(tallest, heights.Last());
+    }
+    const Vector2 middle = inParent.Center();
+    const float half = std::max(inParent.Height(), tallest) / 2 + Gap;
+    const Rect room = Rect::Between({inParent.Min.x, middle.y - half}, {inParent.Max().x, middle.y + half});
+    _room->SetOffsets(room.Min - own.Min, room.Max() - own.Max());
+    _stage->SetOffsets(own.Min - room.Min, own.Max() - room.Max());
+    Self().Get<Canvas>()->SortingOrder = Layers::OverBars;
+    const Vector2 at = _stage->InverseTransformPoint(_parent->TransformPoint(middle));
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         const Handle<AchievementPlateView>& view = plates[i];
-        view->Self().SetSize(size);
+        view->Self().SetSize({plate, heights[i]});
         view->Arrange();
         view->StandInPlace(true);
-        view->Self().SetLocalPosition(middle);
+        view->Self().SetLocalPosition(at);
         if (i == 0) landings.Add(view->Self().AnchoredPosition().y);
     }
     return landings;
 }
 
-std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
+std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(const List<Handle<AchievementPlateView>>& plates,
+                                                                       const Rect& seam,
+                                                                       const List<ReadMark>& landmarks) {
+    // Centred, wide enough for every name and over all that the seam shows whole, as the carousel's page dots, so
+    // that none of it shows cut at the strip's ends.
+    float width = AchievementPlateView::MinWidth;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({seam.Width(), seam.Height()});
+        view->Arrange();
+        width = std::max(width, view->WidthForName());
+    }
+    float left = seam.Center().x;
+    float right = left;
+    for (const ReadMark& mark : landmarks) {
+        const Rect shown = Rect::Between(_stage->InverseTransformPoint(mark.Shown.Min),
+                                         _stage->InverseTransformPoint(mark.Shown.Max()));
+        if (shown.Max().y <= seam.Min.y || shown.Min.y >= seam.Max().y) continue;
+        left = std::min(left, shown.Min.x);
+        right = std::max(right, shown.Max().x);
+    }
+    width = std::max(width, 2 * std::max(seam.Center().x - left, right - seam.Center().x) + 2 * Theme::Margin);
+    if (width > seam.Width()) return std::nullopt;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({width, seam.Height()});
+        if (!view->Arrange() || !view->NameReadsInEveryLanguage()) return std::nullopt;
+    }
+    const Rect own = Rect::Between(_parent->InverseTransformPoint(_parent->WorldRect().Min),
+                                   _parent->InverseTransformPoint(_parent->WorldRect().Max()));
+    const Rect room = Rect::Between(_parent->InverseTransformPoint(_stage->TransformPoint(seam.Min)),
+                                    _parent->InverseTransformPoint(_stage->TransformPoint(seam.Max())));
+    const Vector2 middle = _stage->TransformPoint(seam.Center());
+    _room->SetOffsets(room.Min - own.Min, room.Max() - own.Max());
+    _stage->SetOffsets(own.Min - room.Min, own.Max() - room.Max());
+    const Vector2 at = _stage->InverseTransformPoint(middle);
+    List<float> landings;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->StandInPlace(true);
+        view->Self().SetLocalPosition(at);
+        if (landings.IsEmpty()) landings.Add(view->Self().AnchoredPosition().y);
+    }
+    return landings;
+}
+
+std::optional<Rect> AchievementPlateViewsContainer::Seam(const Rect& below) const {
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<PlatesSeam>& seam : canvas->Self().GetAllInChildren<PlatesSeam>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(seam->Self());
+            if (!seam->Self().ActiveInHierarchy() || !drawnBy || !drawnBy->IsShown() || InLeavingWindow(seam->Self()))
+                continue;
+            const Rect world = seam->Self().WorldRect();
+            const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
+            const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
+            if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < AchievementPlateView::StripHeight)
+                continue;
+            return Rect::Between(low, high);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
     for (Canvas* canvas : CanvasesUnder()) {
         for (const Handle<PlatesPlace>& place : canvas->Self().GetAllInChildren<PlatesPlace>()) {
             const Handle<Canvas> drawnBy = Canvas::Above(place->Self());
@@ -1022,13 +1112,22 @@ std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContain
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
             if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < _plateHeight) continue;
-            const bool guards = static_cast<bool>(place->KeptClear);
-            const bool heroShown = guards && place->KeptClear->ActiveInHierarchy();
-            const std::optional<Rect> hero = heroShown ? std::optional(place->KeptClear->WorldRect()) : std::nullopt;
-            return Kept{Rect::Between(low, high), place->Fallback || (guards && !heroShown), heroShown, hero};
+            return Rect::Between(low, high);
         }
     }
     return std::nullopt;
+}
+
+bool AchievementPlateViewsContainer::AllowsBarStretch() const {
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<PlatesBesideTheBarsControls>& mark :
+             canvas->Self().GetAllInChildren<PlatesBesideTheBarsControls>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(mark->Self());
+            if (mark->Self().ActiveInHierarchy() && drawnBy && drawnBy->IsShown() && !InLeavingWindow(mark->Self()))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Canvas*> AchievementPlateViewsContainer::CanvasesUnder() const {
@@ -1070,6 +1169,7 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
             if (landmark->WithItsCard && CountsWithItsCard(landmark->Self(), plateWidth)) continue;
             const Rect rect = landmark->Shown();
             if (rect.Width() <= 0 || rect.Height() <= 0) continue;
+            if (landmark->NeverCovered) shown.Add({rect, NeverCoveredCut});
             // A title is words; a timer's plate is a picture with words on it, its time, which read as a title's.
             const Handle<Label> title = landmark->Self().Get<Label>();
             if (title && !title->Text().empty()) {

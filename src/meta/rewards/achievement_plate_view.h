@@ -18,14 +18,14 @@ struct AchievementData;
 struct AchievementProgress;
 
 /// Where the plates may show, in world units: under the top bar's row, across the menu's column, down to the tabs, or
-/// over the bar's row itself. Nothing of a plate shows or takes a touch outside it, and inside it a plate takes a touch
-/// only where it is drawn: in the bar's row a plate that waits unseen, has gone or has yet to grow in leaves the bar's
-/// buttons and counters under it in reach.
+/// in the stretch of the bar's row between its buttons and its counters. Nothing of a plate shows or takes a touch
+/// outside it, so none ever stands over a button or counter of the bar.
 struct PlateRoom {
     Rect Below;
-    /// A band over the screen's heading that the plates take whole, one at a time, as the gallery gives them the top
-    /// bar's row: they stand over what the band holds, in front of the bar, and cover nothing of the screen below it.
-    std::optional<Rect> Band;
+    /// The bar's row between its buttons and its counters: where no place under the bar is clear of what a screen that
+    /// allows it shows, as an event window's title and hero on a phone, the plates stand there one at a time if it
+    /// holds them.
+    std::optional<Rect> BarStretch;
 };
 
 /// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
@@ -106,6 +106,11 @@ public:
     /// Lays the plate out for its size and sets the name on one line, shrunk as far as the look's smallest text;
     /// answers whether it fits there. One that does not takes two lines.
     bool Arrange();
+    /// Lower than a plate, as where a screen keeps only a seam between what it shows for the plates: its name and its
+    /// bar stand side by side, on one line.
+    bool IsStrip() const { return Self().Height() < Height; }
+    /// The least a strip is high, its name at the look's smallest text and its bar beside it.
+    static constexpr float StripHeight = 72;
     /// How wide it must be, at its height, for its name to read on one line in every language.
     float WidthForName() const;
     /// Whether, as it is laid out now, its name reads in every language at no less than the look's smallest text.
@@ -229,9 +234,10 @@ private:
     /// answers the places they land in, from the top: one for each plate, or as many as a clear place holds, where
     /// the whole stack would hide some of what the player reads or taps wherever it stood.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
-    /// One plate at a time, as wide as the band's column and standing in its middle: the bar's buttons and counters
-    /// under it are hidden whole for the few seconds each plate stands, never cut.
-    List<float> PlaceInBand(const List<Handle<AchievementPlateView>>& plates, const Rect& band);
+    /// One plate at a time in the middle of the bar's free stretch, no wider than `width` nor than the stretch and no
+    /// narrower than `narrowest`, low where its name stands on one line: none where the stretch is too short for that.
+    std::optional<List<float>> PlaceInBar(const List<Handle<AchievementPlateView>>& plates, const Rect& stretch,
+                                          float width, float narrowest);
     /// Something the player reads under the plates, where it shows in the world, and what it counts for once the
     /// plates cover any of it, besides the share they cover: a line of words is not read at all once cut, where a
     /// picture reads the less the more of it is hidden.
@@ -255,17 +261,16 @@ private:
                       bool edges = false) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
+    /// One strip at a time in the middle of the seam, in the stage, over whatever the seam shows there: none where the
+    /// seam is too short for the names.
+    std::optional<List<float>> PlaceInSeam(const List<Handle<AchievementPlateView>>& plates, const Rect& seam,
+                                           const List<ReadMark>& landmarks);
+    /// The seam that the screen under the plates keeps for them, in the stage, if it keeps one.
+    std::optional<Rect> Seam(const Rect& below) const;
     /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
-    struct Kept {
-        Rect Place;
-        /// Taken only where every other place hides something, as a band that guards a hero not on show is.
-        bool Fallback = false;
-        /// Taken only where the place found would stand over the hero it guards.
-        bool GuardsHero = false;
-        /// In world space, where the hero that the band guards stands; none while the hero is not on show.
-        std::optional<Rect> Hero;
-    };
-    std::optional<Kept> KeptPlace(const Rect& below) const;
+    std::optional<Rect> KeptPlace(const Rect& below) const;
+    /// Whether the screen under the plates lets them stand in the bar's free stretch.
+    bool AllowsBarStretch() const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the
     /// words of a card of any width too.
     List<ReadMark> Landmarks(float plateWidth) const;

@@ -69,21 +69,62 @@ bool Shows(const Node& node) {
 
 }  // namespace
 
+List<Rect> TopPanelView::SettledButtons() const {
+    // They trade places over the layout's time: one that fades out leaves its room free from the start, as the hearts
+    // do for the back button, so that what is placed beside them meanwhile stays clear of where they end up.
+    const bool back = _topState == TopState::Back || _topState == TopState::BackOnly;
+    const struct {
+        const Node* Control;
+        bool Shows;
+        float Slot;
+    } left[] = {
+        {&_backButton->Self(), back, FirstSlot},
+        {&SettingsButton->Self(), _topState != TopState::BackOnly,
+         _topState == TopState::Back ? SecondSlot : FirstSlot},
+        {&*EnergyPanelGo, !back, SecondSlot},
+    };
+    const Rect bar = _bar->WorldRect();
+    const float unit = bar.Height() / _bar->Height();
+    List<Rect> settled;
+    for (const auto& [control, shows, slot] : left) {
+        if (!shows || !control->ActiveInHierarchy()) continue;
+        const Rect now = control->WorldRect();
+        const float shift = (slot - control->AnchoredPosition().x) * unit;
+        settled.Add(Rect::Between({now.Min.x + shift, now.Min.y}, {now.Max().x + shift, now.Max().y}));
+    }
+    return settled;
+}
+
 Rect TopPanelView::RoomBelow() const {
     const Rect column = MoveRect->WorldRect();
     float top = _bar->WorldRect().Min.y;
-    for (const Node* node :
-         {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo, &TicketsView->Self(), &CoinsView->Self()}) {
+    for (const Rect& button : SettledButtons()) top = std::min(top, button.Min.y);
+    for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
         if (Shows(*node)) top = std::min(top, node->WorldRect().Min.y);
     }
     return Rect::Between({column.Min.x, std::min(column.Min.y, top)}, {column.Max().x, top});
 }
 
-Rect TopPanelView::Band() const {
-    const Rect column = MoveRect->WorldRect();
+List<Rect> TopPanelView::ShownControls() const {
+    List<Rect> shown;
+    for (const Node* node :
+         {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo, &TicketsView->Self(), &CoinsView->Self()}) {
+        if (Shows(*node)) shown.Add(node->WorldRect());
+    }
+    return shown;
+}
+
+Rect TopPanelView::FreeStretch() const {
     const Rect bar = _bar->WorldRect();
+    const float unit = bar.Height() / _bar->Height();
+    float left = bar.Min.x;
+    for (const Rect& button : SettledButtons()) left = std::max(left, button.Max().x + ButtonsStep * unit);
+    float right = bar.Max().x;
+    for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
+        if (Shows(*node)) right = std::min(right, node->WorldRect().Min.x - CountersGap * unit);
+    }
     const float foot = RoomBelow().Max().y;
-    return Rect::Between({column.Min.x, std::min(foot, bar.Min.y)}, {column.Max().x, bar.Max().y});
+    return Rect::Between({left, std::min(foot, bar.Min.y)}, {std::max(left, right), bar.Max().y});
 }
 
 Rect TopPanelView::HeartsRoomBesideCoins() const {

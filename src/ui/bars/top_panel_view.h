@@ -32,8 +32,12 @@ public:
     /// The room under the bar's row, in world units: as wide as the menu's column, from the lowest edge of the bar and
     /// of its shown buttons and counters down to the column's foot. What stands there covers none of them.
     Rect RoomBelow() const;
-    /// The bar's own row, across the menu's column, from its top to under its lowest button or counter.
-    Rect Band() const;
+    /// The stretch of the bar's own row, in world units, that none of its shown buttons and counters takes: from a step
+    /// after the last at its left to a gap before the first at its right, and from its top to under its lowest one.
+    /// Both this and the room below take the buttons where a change of layout under way leaves them.
+    Rect FreeStretch() const;
+    /// Where its buttons and counters on show stand, in world units.
+    List<Rect> ShownControls() const;
     /// The stretch of the bar, in world units, that hearts may take beside the coins while it shows none of its own:
     /// from a step after the last button shown at its left to a step before the coins.
     Rect HeartsRoomBesideCoins() const;
@@ -78,6 +82,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void AnimateVisibility(bool isVisible);
+    /// Where the buttons at the bar's left that show once the layout under way has ended stand then, in world units.
+    List<Rect> SettledButtons() const;
     Tween StartLayout(TopState state, bool backActive, float duration);
     void HideBackButton();
     void ApplyBackAction(const Owner& owner, const Action<>& action);

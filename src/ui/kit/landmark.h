@@ -23,19 +23,24 @@ public:
     /// What the moment is about, such as the day just won as its picture lands in it: the player's eye is on all of
     /// it, and any of it hidden counts as much as a heading cut.
     bool SeenWhole = false;
+    /// What nothing standing over the screen for a while may cover at all, as an event window's title, whose name is
+    /// the first thing the player reads there, a gallery card's button or the carousel's page dots.
+    bool NeverCovered = false;
 };
 
 /// A band that a screen keeps for what stands over it for a while, such as the medal plates, where every place would
 /// hide some of what the player came to it for: they stand there, over whatever else the band holds.
-class PlatesPlace : public Behaviour {
-public:
-    /// Only where every other place would hide some of the screen.
-    bool Fallback = false;
-    /// What no plate may stand over, as an event window's hero: the band is taken only where the place found would
-    /// cover some of it, or, with `Fallback`, would hide anything. While it is not on show the band is kept as with
-    /// `Fallback`.
-    Handle<Node> KeptClear;
-};
+class PlatesPlace : public Behaviour {};
+
+/// A seam between what a screen shows, lower than a plate, such as the gallery's between its carousel and its grid:
+/// where no place under the top bar is clear, the medal plates stand there one at a time as low strips, over whatever
+/// else the seam holds, rather than lower down among what the screen shows.
+class PlatesSeam : public Behaviour {};
+
+/// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
+/// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a
+/// time, between its buttons and its counters.
+class PlatesBesideTheBarsControls : public Behaviour {};
 
 namespace Kit {
 /// Marks a node as what the player reads.
@@ -46,6 +51,11 @@ inline void MarkLandmark(Node& node) {
 inline void MarkCardPicture(Node& node) {
     MarkLandmark(node);
     node.Get<Landmark>()->WithItsCard = true;
+}
+/// Marks what the player reads that nothing may stand over.
+inline void MarkNeverCovered(Node& node) {
+    MarkLandmark(node);
+    node.Get<Landmark>()->NeverCovered = true;
 }
 }  // namespace Kit
 

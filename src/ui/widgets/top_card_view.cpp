@@ -45,6 +45,10 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(TimerTop);
     Kit::MarkLandmark(_timer->Self());
     _button = Kit::SmallButton(card, "Play", buttonTerm, ButtonTone()).Left(Inset).Bottom(36);
+    // What stands over the carousel for a while, such as the medal plates, may take the card's picture, not its button,
+    // nor its foot, where it would hang over the card's edge.
+    Kit::MarkNeverCovered(*Kit::Group(Handle<Node>(_button->Self()), "Kept").Fill());
+    Kit::MarkNeverCovered(*Kit::Group(card, "Foot").FillWidth().Height(36 + Theme::Lip).Bottom(-Theme::Lip));
 
     _bgButton->OnClick.Connect(this, OnClick);
     _button->OnClick.Connect(this, OnClick);

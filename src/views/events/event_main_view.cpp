@@ -33,13 +33,10 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     _infoButton =
         Kit::InfoButton(Kit::ContentColumn(_header)).Top(Kit::BelowEventTitle + Theme::Gap).Right(Theme::Margin);
     _infoButton->OnClick.Connect(this, OnInfoClick);
-    // The medal plates may stand over the title, never over the hero's picture: where no place beside it is clear of
-    // it, as on a phone, they stand in the title's band above the disc. The disc grows up with the header, so the band
-    // keeps its height.
-    const float heroTop = _header->Height() - _heroDisc->Height();
-    _platesPlace =
-        Kit::Group(_header, "PlatesPlace").FillWidth(Theme::Margin).Height(heroTop).Top(0).With<PlatesPlace>();
-    _platesPlace->KeptClear = _heroDisc;
+    // The medal plates keep off the title and the hero, what the window is read by, as they keep off the top bar.
+    Kit::MarkNeverCovered(_titleText->Self());
+    Kit::MarkNeverCovered(frame.Hero->Self());
+    Kit::Group(_header, "PlatesBesideTheBarsControls").With<PlatesBesideTheBarsControls>();
     return Kit::Group(frame, "Sheet").Fill().FillHeight(56, Theme::BottomBarHeight);
 }
 

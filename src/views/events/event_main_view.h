@@ -5,7 +5,6 @@
 
 namespace Code {
 
-class PlatesPlace;
 struct EventTheme;
 struct ThemedEventData;
 
@@ -52,8 +51,6 @@ protected:
     Handle<Label> _timerLead;
     Handle<Image> _sheet;
     Handle<Button> _infoButton;
-    /// The title's band above the hero, where the medal plates stand rather than over the hero's picture.
-    Handle<PlatesPlace> _platesPlace;
     /// The header's gradient, which reaches the sides of a wide window.
     Handle<Image> _gradient;
 

@@ -1,6 +1,7 @@
 #include "views/events/keys/common_keys_event_item_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "views/events/keys/key_slots_view.h"
 
 namespace Code {
@@ -13,6 +14,9 @@ void CommonKeysEventItemView::Build() {
     const Handle<Node> picture = LevelIconRect->Parent();
     picture->SetAnchoredY(50);
     _keys = Kit::View<KeySlotsView>(picture->Parent(), 80).Bottom(52);
+    // How many keys a level has given is what the player looks for on its card: what stands over the window for a
+    // while, such as the medal plates, keeps off them.
+    Kit::MarkLandmark(_keys->Self());
 }
 
 void CommonKeysEventItemView::ToggleKeys(bool isVisible) {

@@ -38,9 +38,6 @@ void CommonKeysEventMainView::Build() {
                           .Fill()
                           .TextAligned(TextAlign::Center);
     Kit::MarkLandmark(hint->Self());
-    // On a phone no place beside the hero leaves its disc and its keys whole: the medal plates then stand in the
-    // title's band, over the title, above the disc.
-    _platesPlace->Fallback = true;
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, ListFootGap));
     _scroll = scroll;
     // The lock below the cards is taller than the room a first screen leaves it: the list fades out well clear of the
