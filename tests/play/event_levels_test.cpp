@@ -614,6 +614,52 @@ TEST_P(CoinsOfAWinLeftForAnEventTest, TheCoinsOfAWinLeftForAnEventLandOnTheWinsC
 INSTANTIATE_TEST_SUITE_P(ArrowsAndLines, CoinsOfAWinLeftForAnEventTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Lines" : "Arrows"; });
 
+// A Lines event's level leads back to the event's window, by Claim and by the doubled offer alike, and so its win pays
+// its coins on its own counter before the window comes. The doubled coins set off only once the video has been
+// watched, all together, rather than the plain ones first.
+class CoinsOfALinesEventWinTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoinsOfALinesEventWinTest, ClaimAndTheDoubledOfferPayOnTheWinBeforeTheEventsWindow) {
+    const bool doubled = GetParam();
+    KeepOnly({"tangle_trail"});
+    StartAt(60, Saturday);
+    ASSERT_TRUE(Running<LinesEvent>());
+    Model().LinesTutorialCompleted = true;
+    Model().Tickets = 0;
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "LinesGameplayState");
+    Do("solve");
+    const std::string button = doubled ? "WinScreenButtonsView/Multiply" : "WinScreenButtonsView/Claim";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button); }, 30));
+    const std::string win = Substate();
+    const CoinsAnimationController& flights = *Container::Current()->Resolve<CoinsAnimationController>();
+    const int held = flights.StoredAmount();
+    ASSERT_GT(held, 0);
+    const int coins = Model().Coins;
+
+    if (doubled) Do("ads reward");
+    Press(button);
+    if (doubled) {
+        Do("wait 1");
+        EXPECT_EQ(flights.StoredAmount(), held) << "no coin flies while the video plays";
+    }
+    ASSERT_TRUE(Driver().WaitUntil([&] { return flights.StoredAmount() == 0; }, 10));
+    EXPECT_EQ(Substate(), win) << "the coins land on the win's counter, none is left for the event's window";
+    EXPECT_EQ(Model().Coins - coins, doubled ? held : 0) << "the doubled part was paid before they set off";
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "LinesEventMainState");
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimAndDoubled, CoinsOfALinesEventWinTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Doubled" : "Claim"; });
+
 // A pass that ends with stages unclaimed leaves the win, whether it ends before it or under it: its end popup pays
 // them, and its window no longer opens.
 class PassEndOnTheWinTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};

@@ -357,7 +357,19 @@ void LinesWinState::UpdateAdButton() {
 
 void LinesWinState::OnContinue() {
     if (std::exchange(_buttonPressed, true)) return;
-    GoToMetaAsync(_linesGame.Payload->ExitPayload);
+    ExitWin(false);
+}
+
+Promise<> LinesWinState::ExitWin(bool rewardTaken) {
+    const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
+    if (_gameplayWinView && exit && !FliesWinCoinsItself(exit->Type)) {
+        const WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
+        const Vector2 start = rewardTaken ? buttons.OfferCenter() : buttons.PlainRewardCenter();
+        const int version = _enterVersion;
+        co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
+        if (version != _enterVersion) co_return;
+    }
+    co_await GoToMetaAsync(exit);
 }
 
 void LinesWinState::OnContinueWithReward(Vector2 position) {
@@ -366,8 +378,7 @@ void LinesWinState::OnContinueWithReward(Vector2 position) {
 }
 
 Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
-    const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
-    if (!_rewardButtonActive || !ConnectionCheckUtil::LastCheckHadInternet()) co_return co_await GoToMetaAsync(exit);
+    if (!_rewardButtonActive || !ConnectionCheckUtil::LastCheckHadInternet()) co_return co_await ExitWin(false);
 
     constexpr RewardedPlacementType placement = RewardedPlacementType::CommonMultiplier;
     if (_playerData.HasTickets()) {
@@ -381,7 +392,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
             text->ShowTicketUse(viewport.x, viewport.y);
         }
         GrantMultipliedReward();
-        co_return co_await GoToMetaAsync(exit);
+        co_return co_await ExitWin(true);
     }
     if (_rewarded.AdReady(placement)) {
         const int version = _enterVersion;
@@ -393,7 +404,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
             if (version != _enterVersion) co_return;
         }
         if (watched) GrantMultipliedReward();
-        co_return co_await GoToMetaAsync(exit);
+        co_return co_await ExitWin(watched);
     }
     _rewarded.ShowFailureNote();
     _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(false);

@@ -55,6 +55,9 @@ private:
     Promise<> LeaveForEvent(Ref<MetaStatePayload> payload);
     void UpdateAdButton();
     void OnContinue();
+    /// Leaves by the way the level was entered. An event's window has the coins paid on the win first, from the
+    /// multiplying button when `rewardTaken`, else from the claim.
+    Promise<> ExitWin(bool rewardTaken);
     void OnContinueWithReward(Vector2 position);
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();

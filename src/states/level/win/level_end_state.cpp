@@ -223,14 +223,7 @@ void LevelEndState::GoToMenu(Ref<MetaStatePayload> payload) {
 
 bool LevelEndState::LeadsToEventWindow() {
     if (_level.hasBookEvent() && _level.BookEvent()) return true;
-    switch (CreateMenuPayload()->Type) {
-        case MetaStateType::Gallery:
-        case MetaStateType::Calendar:
-        case MetaStateType::Collections:
-        case MetaStateType::Stories:
-        case MetaStateType::MyWorks: return false;
-        default: return true;
-    }
+    return !FliesWinCoinsItself(CreateMenuPayload()->Type);
 }
 
 Ref<MetaStatePayload> LevelEndState::CreateMenuPayload() {
