@@ -54,7 +54,9 @@
 #include "playerdata/model/player_model.h"
 #include "shop/offers/offers_container_view.h"
 #include "shop/piggy/piggy_bank_win_button_view.h"
+#include "states/level/merge_state_machine.h"
 #include "states/level/win/level_end_controller.h"
+#include "states/level/win/level_end_state.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -659,6 +661,45 @@ TEST_P(CoinsOfALinesEventWinTest, ClaimAndTheDoubledOfferPayOnTheWinBeforeTheEve
 
 INSTANTIATE_TEST_SUITE_P(ClaimAndDoubled, CoinsOfALinesEventWinTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Doubled" : "Claim"; });
+
+// A win that ends at once, with no win screen in the scene, still leads on: to the gallery, or to the event's window,
+// with no buttons to take away and no counter for the coins to land on first.
+class QuickEndWithNoWinScreenTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuickEndWithNoWinScreenTest, LeadsToTheMenuOrTheEventsWindow) {
+    const bool fromEvent = GetParam();
+    if (fromEvent) {
+        KeepOnly({"sunny_islands"});
+        StartAt(60, Thursday);
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("sunny_islands");
+        DismissPopups();
+        Press("TravelEventMainView/Play");
+        Do("wait 3");
+    } else {
+        KeepOnly({"no_event"});
+        StartAt(45, Tuesday);
+        PlayFromGallery();
+    }
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    scene->TryGetObject<GameplayWinView>()->Self().Destroy();
+    Do("wait 0.1");
+    ASSERT_FALSE(scene->TryGetObject<GameplayWinView>());
+    Do("errors");
+
+    Container::Current()->Resolve<MergeStateMachine>()->Enter<LevelEndState>(LevelEndPayload{.IsFastEnd = true});
+    Do("wait 5");
+    EXPECT_EQ(Do("errors")["errors"], Json::array());
+    DismissPopups();
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    if (fromEvent) EXPECT_EQ(Substate(), "TravelEventMainState");
+}
+
+INSTANTIATE_TEST_SUITE_P(GalleryAndEvent, QuickEndWithNoWinScreenTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Event" : "Gallery"; });
 
 // A pass that ends with stages unclaimed leaves the win, whether it ends before it or under it: its end popup pays
 // them, and its window no longer opens.

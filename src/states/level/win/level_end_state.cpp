@@ -189,7 +189,7 @@ Promise<> LevelEndState::LeaveToMenu(bool rewardTaken) {
 }
 
 Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
-    if (LeadsToEventWindow()) {
+    if (_gameplayWinView && LeadsToEventWindow()) {
         const WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
         const Vector2 start = rewardTaken ? buttons.OfferCenter() : buttons.PlainRewardCenter();
         co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
