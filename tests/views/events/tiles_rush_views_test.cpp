@@ -407,8 +407,9 @@ TEST_F(TilesRushViewsTest, ATimedRewardsAmountStandsSmallerThanACount) {
         SCOPED_TRACE(static_cast<int>(placing));
         const auto reward = Kit::View<TileRushRewardItemView>(Root, 180, placing);
         // On a disc the good's picture stands over the disc's own.
-        const Handle<Image> icon = placing == Amount::OnCorner ? reward->Self().Find("Good")->Get<Image>()
-                                                               : reward->Self().Find("Currency")->GetInChildren<Image>();
+        const Handle<Image> icon = placing == Amount::OnCorner
+                                       ? reward->Self().Find("Good")->Get<Image>()
+                                       : reward->Self().Find("Currency")->GetInChildren<Image>();
         ASSERT_TRUE(icon);
         const auto show = [&](RewardType type) {
             CurrencyViewData data;
