@@ -167,6 +167,7 @@ Action<bool> LevelEndState::StartCallback(std::optional<ResultWindowAction> acti
 }
 
 void LevelEndState::OnWinWidgetClick() {
+    if (!_gameplayWinView) return;
     LeaveForEvent([book = _gameplayWinView->WinScreenEventButtons->BookEventWinButtonView->BookEvent](auto& payload) {
         book->SetAfterLevelMetaStatePayload(payload);
         payload->Type = MetaStateType::BookEvent;
@@ -175,6 +176,7 @@ void LevelEndState::OnWinWidgetClick() {
 }
 
 void LevelEndState::OnPassEventWinButtonClick() {
+    if (!_gameplayWinView) return;
     LeaveForEvent([pass = _gameplayWinView->WinScreenEventButtons->PassEventWinButtonView->PassEvent](auto& payload) {
         payload->Type = MetaStateType::PassEvent;
         payload->PassEvent = pass;
@@ -182,6 +184,7 @@ void LevelEndState::OnPassEventWinButtonClick() {
 }
 
 void LevelEndState::OnDiggingEventWinButtonClick() {
+    if (!_gameplayWinView) return;
     const auto digging = _gameplayWinView->WinScreenEventButtons->DiggingEventWinButtonView->DiggingEvent;
     LeaveForEvent([digging](auto& payload) {
         digging->AfterLevelMetaStatePayload = payload;
@@ -191,15 +194,17 @@ void LevelEndState::OnDiggingEventWinButtonClick() {
 }
 
 void LevelEndState::OnBack() {
-    if (ExitViewMediator::IsPopupActive() || _tutorial.HasActiveSteps()) return;
+    if (ExitViewMediator::IsPopupActive() || _tutorial.HasActiveSteps() || !_gameplayWinView) return;
     _gameplayWinView->WinScreenButtonsView->TakeBackKey();
 }
 
 Promise<> LevelEndState::LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim) {
     if (!TryPress()) co_return;
     SaveAndUpload();
-    co_await _levelEnd.PayHeldCoinsOnWinScreen(_gameplayWinView->WinScreenButtonsView->PlainRewardCenter(), _visit)
-        .While(_visit);
+    if (_gameplayWinView) {
+        const Vector2 start = _gameplayWinView->WinScreenButtonsView->PlainRewardCenter();
+        co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
+    }
     co_await LeaveToMenu(false);
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
     aim(payload);
