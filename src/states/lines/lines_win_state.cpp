@@ -238,8 +238,12 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     buttons.ToggleTapToContinueText(false);
 
     WinScreenRewardsPanelView& rewards = *view.WinScreenRewardsPanelView;
-    if (_reward > 0)
-        rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false, "win.level_reward");
+    _rewardRow = nullptr;
+    if (_reward > 0) {
+        _rewardRow =
+            rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false, "win.level_reward");
+        if (_rewardButtonActive) _rewardRow->KeepRoomFor(_reward * _multiplier);
+    }
     if (_pickaxes > 0)
         rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false, "win.pickaxes");
     view.SetupBotPanelOffset(_rewardButtonActive, view.CardsScrollWinView->PendingViews > 1);
@@ -415,6 +419,8 @@ void LinesWinState::GrantMultipliedReward() {
     _currency.Add(New<Coins>(_reward * (_multiplier - 1), RewardedKey));
     _coinsAnimation.IncreaseAmountForNextAnimation(_reward * (_multiplier - 1));
     _playerData.Save(true);
+    // The row says what the level now pays, as the coins set off from the offer.
+    if (_rewardRow) _rewardRow->CountOnTo(_reward * _multiplier);
 }
 
 Promise<> LinesWinState::OnSecretLevelStart() {
@@ -467,6 +473,7 @@ void LinesWinState::Exit() {
     _rewarded.OnRewardedReady.Disconnect(this);
     _secretLevels.OnSecretLevelStart.Disconnect(this);
     _nextLevelPanel.OnStart.Disconnect(this);
+    _rewardRow = nullptr;
     const Handle<GameplayWinView> view = std::exchange(_gameplayWinView, nullptr);
     if (!view) return;
     view->WinScreenButtonsView->OnContinueExitClick.Disconnect(this);

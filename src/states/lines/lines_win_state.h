@@ -15,6 +15,7 @@ class EventsObserver;
 class ExitViewMediator;
 class FatArrowsContextContainer;
 class GameStateMachine;
+class GameplayWinRewardView;
 class GameplayWinView;
 class InterstitialAdsController;
 class LevelCompleteListener;
@@ -99,6 +100,8 @@ private:
     int _reward = 0;
     int _pickaxes = 0;
     int _multiplier = 1;
+    /// The win's row of the level's coins, which counts on to the doubled amount when the offer is taken.
+    Handle<GameplayWinRewardView> _rewardRow;
     bool _rewardButtonActive = false;
     bool _buttonPressed = false;
     int _enterVersion = 0;

@@ -198,6 +198,9 @@ Promise<> LevelEndController::PayHeldCoinsOnWinScreen(Vector2 start, Owner visit
     WinView().WinScreenButtonsView->Leave();
     WinView().CoinsBarView->SetActiveCoinsCanvas(true);
     co_await _coinsAnimation.AnimateHeldCoinsIntoWinScreen(held, start).While(visit);
+    // The last coin lands in the frame that would take the win away: the counter stands a moment at its full amount,
+    // so that it is read before the window comes.
+    co_await Tweens::DelayedCall(this, CountedCoinsHold).ToPromise().While(visit);
 }
 
 void LevelEndController::Tick() {
