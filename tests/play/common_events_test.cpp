@@ -295,7 +295,12 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
     std::map<std::string, Seen> seen = watch();
     ASSERT_TRUE(seen.contains(won));
     if (isKeys) {
-        ASSERT_FALSE(readings.empty());
+        // The loop above looks for the menu every 0.2 s, and so may first watch a frame or two before the window's
+        // counter is listed among the screen's texts.
+        const auto shown = std::ranges::find_if(readings, [](const std::string& one) { return !one.empty(); });
+        ASSERT_NE(shown, readings.end());
+        EXPECT_LE(shown - readings.begin(), 3) << "the window's counter shows at once";
+        readings.erase(readings.begin(), shown);
         EXPECT_EQ(readings.front(), left) << "the counter reads the keys left to spend from the first frame";
         EXPECT_TRUE(std::ranges::all_of(readings, [&](const std::string& one) { return one == left; }))
             << "and never counts the flying keys up";
