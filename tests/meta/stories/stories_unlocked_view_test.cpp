@@ -42,10 +42,13 @@ TEST_F(StoriesUnlockedViewTest, ItsTiltedFramesKeepWithinTheStage) {
     }
     ASSERT_TRUE(shown.IsResolved());
     EXPECT_LE(farthest, 0) << "a frame reaches past the well";
-    for (const Handle<Node>& wobble : wobbles) {
-        const Rect frame = wobble->WorldRect();
-        EXPECT_GT(frame.Width(), frame.Height() * 0.99f - 1) << "it has not been tilted";
-    }
+    // A square frame's upright box widens as it turns, so the outer frames stand wider than the upright middle one:
+    // were they not tilted, keeping within the well would prove nothing.
+    const Rect left = wobbles[0]->WorldRect(), middle = wobbles[1]->WorldRect(), right = wobbles[2]->WorldRect();
+    ASSERT_LT(left.Center().x, middle.Center().x);
+    ASSERT_LT(middle.Center().x, right.Center().x);
+    EXPECT_GT(left.Width(), middle.Width() * 1.15f) << "the left frame has not been tilted";
+    EXPECT_GT(right.Width(), middle.Width() * 1.15f) << "the right frame has not been tilted";
 }
 
 }  // namespace
