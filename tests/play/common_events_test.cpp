@@ -255,6 +255,8 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
             if (Try("press " + button)["ok"] == true) break;
         }
     }
+    // Claim comes late in the loop's budget and the win holds a moment after it, so the menu may still be on its way.
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 5));
 
     // The smallest and largest each card's picture gets, by level, over the time the win takes to play, and whether
     // the won card ever showed other than won; and, by frame, what the keys counter reads.
@@ -295,12 +297,7 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
     std::map<std::string, Seen> seen = watch();
     ASSERT_TRUE(seen.contains(won));
     if (isKeys) {
-        // The loop above looks for the menu every 0.2 s, and so may first watch a frame or two before the window's
-        // counter is listed among the screen's texts.
-        const auto shown = std::ranges::find_if(readings, [](const std::string& one) { return !one.empty(); });
-        ASSERT_NE(shown, readings.end());
-        EXPECT_LE(shown - readings.begin(), 3) << "the window's counter shows at once";
-        readings.erase(readings.begin(), shown);
+        ASSERT_FALSE(readings.empty());
         EXPECT_EQ(readings.front(), left) << "the counter reads the keys left to spend from the first frame";
         EXPECT_TRUE(std::ranges::all_of(readings, [&](const std::string& one) { return one == left; }))
             << "and never counts the flying keys up";
