@@ -179,8 +179,11 @@ Vector2 WinScreenButtonsView::PlainRewardCenter() const {
     // offer is the button in view.
     if (_smallContinueExitButton->Self().ActiveInHierarchy() && _smallContinueExitCanvasGroup->Alpha > 0)
         return ScreenSpace::CenterOf(_smallContinueExitButton->Self());
-    if (!_continueExitButton->Self().ActiveInHierarchy() && _continueExitRewardButton->Self().ActiveInHierarchy())
-        return OfferCenter();
+    if (!_continueExitButton->Self().ActiveInHierarchy()) {
+        if (_continueExitRewardButton->Self().ActiveInHierarchy()) return OfferCenter();
+        // Where the next level is offered, its button is the one in view until the way back fades in under it.
+        if (_continueNextButton->Self().ActiveInHierarchy()) return ScreenSpace::CenterOf(_continueNextButton->Self());
+    }
     return ScreenSpace::CenterOf(_continueExitButton->Self());
 }
 
