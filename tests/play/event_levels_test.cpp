@@ -79,6 +79,7 @@
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 using namespace Code;
 
@@ -716,6 +717,26 @@ int ReadNumber(const Drive::Json& screen, std::string_view title = {}) {
     return -1;
 }
 
+/// Whether the number on the win card's row of the level's coins stands whole inside the card, at its full size.
+testing::AssertionResult LevelRewardInsideTheCard() {
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    if (!win) return testing::AssertionFailure() << "no win screen";
+    const Node& panel = win->WinScreenRewardsPanelView->Self();
+    const Rect card = panel.WorldRect();
+    for (const auto& row : panel.GetAllInChildren<GameplayWinRewardView>()) {
+        const auto labels = row->Self().GetAllInChildren<Label>();
+        if (!row->Self().ActiveInHierarchy() || labels.Count() != 2 || labels[0]->Term() != "win.level_reward") continue;
+        const Label& number = *labels[1];
+        const Rect rect = number.Self().WorldRect();
+        if (!card.Contains(rect.Min) || !card.Contains(rect.Max()))
+            return testing::AssertionFailure() << '"' << number.Text() << "\" stands out of the card";
+        if (!number.FitsItsRect() || number.FittedFontSize() < number.FontSize)
+            return testing::AssertionFailure() << '"' << number.Text() << "\" is squeezed into its column";
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the card has no row of the level's coins";
+}
+
 // A Lines event's level leads back to the event's window, by Claim and by the doubled offer alike, and so its win pays
 // its coins on its own counter before the window comes: from Claim, or from the offer once its video has been watched,
 // all together, rather than the plain ones first, while the win's row of the level's coins counts on to the doubled
@@ -791,6 +812,49 @@ INSTANTIATE_TEST_SUITE_P(ClaimAndDoubled, CoinsOfALinesEventWinTest,
                              }
                              return std::string();
                          });
+
+// An arrow event's level leads back to its window too, and its doubled offer counts the row of the level's coins on to
+// what the player then gets, as a Lines win does, in room the card kept for it.
+TEST_F(EventLevelsTest, TheDoubledOfferOfAnArrowEventsWinCountsTheLevelsRowOnToTheDoubledAmount) {
+    KeepOnly({"safari_secrets"});
+    StartAt(60, Thursday);
+    Model().Tickets = 0;
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("safari_secrets");
+    DismissPopups();
+    Press("LevelCard");
+    Do("wait 3");
+    // Golden tiles enough that the doubled amount takes a digit more than the card's widest number.
+    Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 40;
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] { return CanPress("WinScreenButtonsView/Multiply") && CanPress("WinScreenButtonsView/Claim"); }, 30));
+    Do("wait 1");
+    const std::string win = Substate();
+    const int paid = ReadNumber(Do("screen"), "Level reward");
+    ASSERT_GT(paid, 0);
+    ASSERT_GT(Rewards().MultipliedCoinsReward, 0);
+    ASSERT_TRUE(LevelRewardInsideTheCard());
+
+    Do("ads reward");
+    Press("WinScreenButtonsView/Multiply");
+    int row = -1;
+    testing::AssertionResult inside = testing::AssertionSuccess();
+    for (int frame = 0; frame < 600; ++frame) {
+        const Json screen = Do("screen");
+        if (screen["substate"] != win) break;
+        row = ReadNumber(screen, "Level reward");
+        inside = LevelRewardInsideTheCard();
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_EQ(row, paid + Rewards().MultipliedCoinsReward) << "the row says what the player gets";
+    EXPECT_TRUE(inside);
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "CommonKeysEventMainState");
+}
 
 // A win that ends at once, with no win screen in the scene, still leads on: to the gallery, or to the event's window,
 // with no buttons to take away and no counter for the coins to land on first.

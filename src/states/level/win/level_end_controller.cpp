@@ -126,8 +126,9 @@ void LevelEndController::FillRewardsPanel() {
     const int gold = _rewards.CalculateGoldAmount();
     const int points = _rewards.AddPassEventPoints;
 
-    // What the rewarded button doubles, the coins and the pass points but never an event's goods, it says itself, in
-    // the amount under its caption: the card only lists what the level paid.
+    // The card lists what the level paid. Where the multiplying offer stands, the row of the coins keeps room for what
+    // the offer brings, and counts on to it once taken, so that it reads what the player gets; the pass points the
+    // offer doubles too it says itself, under its caption, and an event's goods it never doubles.
     // A new player's first win brings the coins they started with, which the level's counter held back while it was
     // learnt: the card names them under what the level paid, and they fly from there into the counter.
     _welcomeGift = _screen.TakeWelcomeGift();
@@ -137,6 +138,8 @@ void LevelEndController::FillRewardsPanel() {
         // whatever else the card lists, golden tiles that pour their coins into it included.
         const std::string source = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
         _levelCoinsRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, source);
+        if (_buttons.GetWinButtonsState() == WinButtonsState::RewardExit)
+            _levelCoinsRow->KeepRoomFor(coins + gold + _rewards.MultipliedCoinsReward);
     }
     // Tiles that paid coins count up under their own name and then pour their coins into the total, counting down to
     // 0, after which the row says that they were added there; tiles that went to a pass are claimed beside the coins,
@@ -158,6 +161,11 @@ void LevelEndController::FillRewardsPanel() {
         const std::string title = keys && !keys->Data->TitleTerm.empty() ? keys->Data->TitleTerm : "win.keys";
         panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, title);
     }
+}
+
+void LevelEndController::CountOnToMultipliedCoins() {
+    if (_levelCoinsRow)
+        _levelCoinsRow->CountOnTo(_rewards.AddCoins + _rewards.CalculateGoldAmount() + _rewards.MultipliedCoinsReward);
 }
 
 void LevelEndController::FillCarousel() {

@@ -89,6 +89,8 @@ public:
     /// A press on the win screen's buttons before the presentation ends takes the streak's prize off its end: the way
     /// the press leads by shows it, at this win, after any ad that the press plays.
     void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }
+    /// The offer taken: the card's row of the level's coins counts on to the multiplied amount, what the player gets.
+    void CountOnToMultipliedCoins();
 
 private:
     /// How long the bars above and below the board take to fade when a level is won.
