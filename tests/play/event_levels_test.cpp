@@ -784,18 +784,21 @@ TEST_P(CoinsOfALinesEventWinTest, ClaimAndTheDoubledOfferPayOnTheWinBeforeTheEve
     int counted = -1;
     int framesAtTheFull = 0;
     int row = -1;
+    testing::AssertionResult inside = testing::AssertionSuccess();
     for (int frame = 0; frame < 300; ++frame) {
         const Json screen = Do("screen");
         if (screen["substate"] != win) break;
         counted = ReadNumber(screen);
         if (counted == Model().Coins) ++framesAtTheFull;
         row = ReadNumber(screen, "Level reward");
+        inside = LevelRewardInsideTheCard();
         Driver().Wait(1.0 / 60);
     }
     EXPECT_EQ(flights.StoredAmount(), 0) << "the coins land on the win's counter, none is left for the event's window";
     EXPECT_EQ(counted, Model().Coins) << "the win's counter reads them all before it goes";
     EXPECT_GE(framesAtTheFull, 10) << "and stands at the full amount long enough to be read";
     EXPECT_EQ(row, doubled ? 2 * held : held) << "the row says what the level paid";
+    EXPECT_TRUE(inside) << "the row kept room in the card for the doubled amount";
     Do("wait 3");
     DismissPopups();
     EXPECT_EQ(Substate(), "LinesEventMainState");
