@@ -717,15 +717,16 @@ int ReadNumber(const Drive::Json& screen, std::string_view title = {}) {
     return -1;
 }
 
-/// Whether the number on the win card's row of the level's coins stands whole inside the card, at its full size.
-testing::AssertionResult LevelRewardInsideTheCard() {
+/// Whether the number on the win card's row of that title, the level's coins by default, stands whole inside the card,
+/// at its full size.
+testing::AssertionResult RowInsideTheCard(std::string_view term = "win.level_reward") {
     const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
     if (!win) return testing::AssertionFailure() << "no win screen";
     const Node& panel = win->WinScreenRewardsPanelView->Self();
     const Rect card = panel.WorldRect();
     for (const auto& row : panel.GetAllInChildren<GameplayWinRewardView>()) {
         const auto labels = row->Self().GetAllInChildren<Label>();
-        if (!row->Self().ActiveInHierarchy() || labels.Count() != 2 || labels[0]->Term() != "win.level_reward") continue;
+        if (!row->Self().ActiveInHierarchy() || labels.Count() != 2 || labels[0]->Term() != term) continue;
         const Label& number = *labels[1];
         const Rect rect = number.Self().WorldRect();
         if (!card.Contains(rect.Min) || !card.Contains(rect.Max()))
@@ -734,7 +735,7 @@ testing::AssertionResult LevelRewardInsideTheCard() {
             return testing::AssertionFailure() << '"' << number.Text() << "\" is squeezed into its column";
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "the card has no row of the level's coins";
+    return testing::AssertionFailure() << "the card has no row " << term;
 }
 
 // A Lines event's level leads back to the event's window, by Claim and by the doubled offer alike, and so its win pays
@@ -791,7 +792,7 @@ TEST_P(CoinsOfALinesEventWinTest, ClaimAndTheDoubledOfferPayOnTheWinBeforeTheEve
         counted = ReadNumber(screen);
         if (counted == Model().Coins) ++framesAtTheFull;
         row = ReadNumber(screen, "Level reward");
-        inside = LevelRewardInsideTheCard();
+        inside = RowInsideTheCard();
         Driver().Wait(1.0 / 60);
     }
     EXPECT_EQ(flights.StoredAmount(), 0) << "the coins land on the win's counter, none is left for the event's window";
@@ -816,47 +817,56 @@ INSTANTIATE_TEST_SUITE_P(ClaimAndDoubled, CoinsOfALinesEventWinTest,
                              return std::string();
                          });
 
-// An arrow event's level leads back to its window too, and its doubled offer counts the row of the level's coins on to
-// what the player then gets, as a Lines win does, in room the card kept for it.
-TEST_F(EventLevelsTest, TheDoubledOfferOfAnArrowEventsWinCountsTheLevelsRowOnToTheDoubledAmount) {
-    KeepOnly({"safari_secrets"});
-    StartAt(60, Thursday);
-    Model().Tickets = 0;
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    OpenCard("safari_secrets");
-    DismissPopups();
-    Press("LevelCard");
-    Do("wait 3");
-    // Golden tiles enough that the doubled amount takes a digit more than the card's widest number.
-    Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 40;
-    Do("solve");
-    ASSERT_TRUE(Driver().WaitUntil(
-        [&] { return CanPress("WinScreenButtonsView/Multiply") && CanPress("WinScreenButtonsView/Claim"); }, 30));
-    Do("wait 1");
-    const std::string win = Substate();
-    const int paid = ReadNumber(Do("screen"), "Level reward");
-    ASSERT_GT(paid, 0);
-    ASSERT_GT(Rewards().MultipliedCoinsReward, 0);
-    ASSERT_TRUE(LevelRewardInsideTheCard());
+// An arrow event's level leads back to its window too, and its doubled offer counts the rows of what it doubles on to
+// what the player then gets, as a Lines win does, in room the card kept for them: the level's coins, with the golden
+// tiles' coins poured in, or beside them the points that the tiles paid to a running pass.
+TEST_F(EventLevelsTest, TheDoubledOfferOfAnArrowEventsWinCountsItsRowsOnToTheDoubledAmounts) {
+    for (const bool pass : {false, true}) {
+        SCOPED_TRACE(pass ? "tiles paid to the pass" : "tiles paid in coins");
+        KeepOnly(pass ? std::vector<std::string>{"safari_secrets", "golden_meadow"}
+                      : std::vector<std::string>{"safari_secrets"});
+        StartAt(60, Thursday);
+        ASSERT_EQ(static_cast<bool>(Running<PassEvent>()), pass);
+        Model().Tickets = 0;
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("safari_secrets");
+        DismissPopups();
+        Press("LevelCard");
+        Do("wait 3");
+        // Golden tiles enough that a doubled amount takes a digit more than the card's widest number.
+        Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 50;
+        Do("solve");
+        ASSERT_TRUE(Driver().WaitUntil(
+            [&] { return CanPress("WinScreenButtonsView/Multiply") && CanPress("WinScreenButtonsView/Claim"); }, 30));
+        Do("wait 1");
+        const std::string win = Substate();
+        const std::string title = pass ? "Golden tiles" : "Level reward";
+        const std::string term = pass ? "win.golden_tiles" : "win.level_reward";
+        const int paid = ReadNumber(Do("screen"), title);
+        const int more = pass ? Rewards().MultipliedPassEventReward : Rewards().MultipliedCoinsReward;
+        ASSERT_GT(paid, 0);
+        ASSERT_GT(std::to_string(paid + more).size(), std::to_string(paid).size());
+        ASSERT_TRUE(RowInsideTheCard(term));
 
-    Do("ads reward");
-    Press("WinScreenButtonsView/Multiply");
-    int row = -1;
-    testing::AssertionResult inside = testing::AssertionSuccess();
-    for (int frame = 0; frame < 600; ++frame) {
-        const Json screen = Do("screen");
-        if (screen["substate"] != win) break;
-        row = ReadNumber(screen, "Level reward");
-        inside = LevelRewardInsideTheCard();
-        Driver().Wait(1.0 / 60);
+        Do("ads reward");
+        Press("WinScreenButtonsView/Multiply");
+        int row = -1;
+        testing::AssertionResult inside = testing::AssertionSuccess();
+        for (int frame = 0; frame < 600; ++frame) {
+            const Json screen = Do("screen");
+            if (screen["substate"] != win) break;
+            row = ReadNumber(screen, title);
+            inside = RowInsideTheCard(term);
+            Driver().Wait(1.0 / 60);
+        }
+        EXPECT_EQ(row, paid + more) << "the row says what the player gets";
+        EXPECT_TRUE(inside);
+        Do("wait 3");
+        DismissPopups();
+        EXPECT_EQ(Substate(), "CommonKeysEventMainState");
     }
-    EXPECT_EQ(row, paid + Rewards().MultipliedCoinsReward) << "the row says what the player gets";
-    EXPECT_TRUE(inside);
-    Do("wait 3");
-    DismissPopups();
-    EXPECT_EQ(Substate(), "CommonKeysEventMainState");
 }
 
 // A win that ends at once, with no win screen in the scene, still leads on: to the gallery, or to the event's window,

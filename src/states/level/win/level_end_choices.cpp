@@ -114,7 +114,7 @@ void LevelEndState::PayWithTicket(RewardedPlacementType placement, Vector2 posit
 void LevelEndState::GiveMultipliedReward() {
     _currencies.Add(New<Coins>(_rewards.MultipliedCoinsReward, RewardedKey));
     _coinsAnimation.IncreaseAmountForNextAnimation(_rewards.MultipliedCoinsReward);
-    _levelEnd.CountOnToMultipliedCoins();
+    _levelEnd.CountOnToMultipliedRewards();
     if (_rewards.MultipliedPassEventReward > 0) {
         _currencies.Add(New<EventPoints>(EventDataType::PassEvent, _rewards.MultipliedPassEventReward, "ad_reward_x2"));
     }

@@ -89,8 +89,9 @@ public:
     /// A press on the win screen's buttons before the presentation ends takes the streak's prize off its end: the way
     /// the press leads by shows it, at this win, after any ad that the press plays.
     void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }
-    /// The offer taken: the card's row of the level's coins counts on to the multiplied amount, what the player gets.
-    void CountOnToMultipliedCoins();
+    /// The offer taken: the card's rows of the level's coins and of the pass points count on to the multiplied
+    /// amounts, what the player gets.
+    void CountOnToMultipliedRewards();
 
 private:
     /// How long the bars above and below the board take to fade when a level is won.
@@ -208,6 +209,8 @@ private:
     Handle<GameplayWinRewardView> _welcomeGiftRow;
     /// The row of what the level paid in coins, which a lesson's win, led on by Continue alone, flies from.
     Handle<GameplayWinRewardView> _levelCoinsRow;
+    /// The row of the pass points that the golden tiles paid, which the offer multiplies too.
+    Handle<GameplayWinRewardView> _passPointsRow;
 };
 
 }  // namespace Code
