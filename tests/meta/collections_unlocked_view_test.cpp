@@ -49,12 +49,16 @@ TEST_F(CollectionsUnlockedViewTest, ItsButtonsTakeATouchAsSoonAsTheyHaveFadedIn)
     }
 }
 
-// As every window over the dim, it stands on a popup's card, its words in ink rather than white on its white.
+// As every window over the dim, it stands on a popup's card, its buttons within it and its words in ink rather than
+// white on its white.
 TEST_F(CollectionsUnlockedViewTest, ItStandsOnAPopupsCard) {
     const auto view = Kit::View<CollectionsUnlockedView>(Root);
     view->Setup("t.collection");
+    Layout::Refresh(view->Self());
     const Handle<Node> panel = view->Self().Find("Panel");
     ASSERT_TRUE(panel && panel->Get<Kit::Plate>()) << "a card";
+    const Rect card = panel->WorldRect(), buttons = view->Self().Find("Buttons")->WorldRect();
+    EXPECT_TRUE(card.Contains(buttons.Min) && card.Contains(buttons.Max())) << "its buttons stand off its card";
     for (const Handle<Label>& label : panel->GetAllInChildren<Label>()) {
         if (label->Self().GetInParents<Kit::PushButton>()) continue;
         EXPECT_NE(label->Color.WithAlpha(1), Theme::White.WithAlpha(1)) << "white words on white: " << label->Text();

@@ -255,6 +255,8 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
             if (Try("press " + button)["ok"] == true) break;
         }
     }
+    // Claim comes late in the loop's budget and the win holds a moment after it, so the menu may still be on its way.
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 5));
 
     // The smallest and largest each card's picture gets, by level, over the time the win takes to play, and whether
     // the won card ever showed other than won; and, by frame, what the keys counter reads.

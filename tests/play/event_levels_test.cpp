@@ -7,6 +7,7 @@
 #include "content/configs/combined_events_list.h"
 #include "content/configs/common_keys_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/continue_config.h"
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
@@ -55,11 +56,14 @@
 #include "playerdata/model/player_model.h"
 #include "shop/offers/offers_container_view.h"
 #include "shop/piggy/piggy_bank_win_button_view.h"
+#include "states/level/merge_state_machine.h"
 #include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "states/level/win/level_end_state.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/fly_animation_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -76,6 +80,7 @@
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 using namespace Code;
 
@@ -568,16 +573,60 @@ TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewar
     EXPECT_EQ(Substate(), "PassEventMainState") << "the win screen's button leads to the pass";
 }
 
+/// The middle of the coins in flight on this frame, in screen pixels; none when none flies.
+std::optional<Vector2> CoinsInFlight() {
+    Vector2 sum{0, 0};
+    int count = 0;
+    for (const Handle<FlyAnimationView>& coin : Node::World().GetAllInChildren<FlyAnimationView>()) {
+        if (!coin->Self().ActiveInHierarchy()) continue;
+        sum += ScreenSpace::CenterOf(coin->Self());
+        ++count;
+    }
+    if (count == 0) return std::nullopt;
+    return sum / static_cast<float>(count);
+}
+
+/// The win screen's button of that name.
+Handle<Node> WinButton(std::string_view name) {
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    return win ? win->WinScreenButtonsView->Self().Find(name) : nullptr;
+}
+
+/// Waits for the first coins of the win to set off, and tells whether they set off from that button of the win.
+testing::AssertionResult CoinsSetOffFrom(Drive::Driver& driver, std::string_view name) {
+    std::optional<Vector2> start;
+    if (!driver.WaitUntil([&] { return (start = CoinsInFlight()).has_value(); }, 10))
+        return testing::AssertionFailure() << "no coin set off";
+    const Handle<Node> button = WinButton(name);
+    if (!button) return testing::AssertionFailure() << "the win has no " << name;
+    if (!ScreenSpace::Contains(*button, *start)) {
+        const Vector2 center = ScreenSpace::CenterOf(*button);
+        return testing::AssertionFailure() << "they set off at " << start->x << "," << start->y << ", " << name
+                                           << " stands at " << center.x << "," << center.y;
+    }
+    return testing::AssertionSuccess();
+}
+
 // A win left for an event's window, by the pass's or the digging event's button or by Claim in an event's level, pays
-// its coins on the win itself: they land on its counter, which stays in view until they have, before the window comes
-// in over it. An arrow level and a Lines level, whose wins are shown by states of their own, both do.
-class CoinsOfAWinLeftForAnEventTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+// its coins on the win itself: they set off from the button of the reward they are, the one in view, and land on its
+// counter, which stays in view until they have, before the window comes in over it. An arrow level and a Lines level,
+// whose wins are shown by states of their own, both do.
+struct LeftForAnEvent {
+    const char* name;
+    enum { Arrows, Lines, Journey } level;
+    const char* button;
+    /// The win offers no doubling, and its continue button takes the plain reward.
+    bool onlyContinue;
+    /// The win's button that the coins set off from.
+    const char* from;
+    const char* window;
+};
+
+class CoinsOfAWinLeftForAnEventTest : public EventLevelsTest, public testing::WithParamInterface<LeftForAnEvent> {};
 
 TEST_P(CoinsOfAWinLeftForAnEventTest, TheCoinsOfAWinLeftForAnEventLandOnTheWinsCounterBeforeItGoes) {
-    const bool lines = GetParam();
-    std::string button = "PassEventWinButtonView/Open";
-    if (lines) {
-        button = "DiggingEventWinButtonView/Open";
+    const LeftForAnEvent& way = GetParam();
+    if (way.level == LeftForAnEvent::Lines) {
         KeepOnly({"tangle_trail", "pirate_cove"});
         StartAt(60, Saturday);
         ASSERT_TRUE(Running<DiggingEvent>() && Running<LinesEvent>());
@@ -591,29 +640,274 @@ TEST_P(CoinsOfAWinLeftForAnEventTest, TheCoinsOfAWinLeftForAnEventLandOnTheWinsC
         Do("wait 3");
         ASSERT_EQ(Substate(), "LinesGameplayState");
         Do("solve");
+    } else if (way.level == LeftForAnEvent::Journey) {
+        KeepOnly({"sunny_islands"});
+        StartAt(60, Thursday);
+        ASSERT_TRUE(Running<TravelEvent>());
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("sunny_islands");
+        DismissPopups();
+        Press("TravelEventMainView/Play");
+        Do("wait 3");
+        ASSERT_EQ(Do("screen")["state"], "MainGameState");
+        Do("solve");
     } else {
         KeepOnly({"golden_meadow"});
         StartAt(45, Tuesday);
         ASSERT_TRUE(Running<PassEvent>());
         PlayFromGallery();
-        SolveToTheChoice();
+        if (way.onlyContinue) {
+            const auto configs = Container::Current()->Resolve<ConfigsProvider>();
+            ASSERT_TRUE(configs->ContinueConfig);
+            configs->ContinueConfig->UseOnlyContinueButton = true;
+        }
+        Do("solve");
     }
-    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button); }, 30));
+    const auto claimShows = [] {
+        const Handle<Node> claim = WinButton("Claim");
+        return claim && claim->ActiveInHierarchy() && claim->Get<CanvasGroup>()->Alpha >= 1;
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(way.button) && (way.onlyContinue || claimShows()); }, 30));
     const std::string win = Substate();
     const CoinsAnimationController& flights = *Container::Current()->Resolve<CoinsAnimationController>();
     ASSERT_GT(flights.StoredAmount(), 0) << "the bars hold the level's coins back until they are seen paid";
-
-    Do("press " + button);
+    Do("press " + std::string(way.button));
+    EXPECT_TRUE(CoinsSetOffFrom(Driver(), way.from));
     Do("wait 0.5");
     EXPECT_EQ(Substate(), win) << "the win waits for its coins to land";
     EXPECT_EQ(flights.StoredAmount(), 0) << "they fly into the win's own counter, none is left for the window's";
     Do("wait 3");
     DismissPopups();
-    EXPECT_EQ(Substate(), lines ? "DiggingEventState" : "PassEventMainState");
+    EXPECT_EQ(Substate(), way.window);
 }
 
-INSTANTIATE_TEST_SUITE_P(ArrowsAndLines, CoinsOfAWinLeftForAnEventTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Lines" : "Arrows"; });
+INSTANTIATE_TEST_SUITE_P(
+    ArrowsAndLines, CoinsOfAWinLeftForAnEventTest,
+    testing::Values(LeftForAnEvent{"PassButton", LeftForAnEvent::Arrows, "PassEventWinButtonView/Open", false, "Claim",
+                                   "PassEventMainState"},
+                    LeftForAnEvent{"PassButtonWithNoOffer", LeftForAnEvent::Arrows, "PassEventWinButtonView/Open", true,
+                                   "Continue", "PassEventMainState"},
+                    LeftForAnEvent{"LinesDiggingButton", LeftForAnEvent::Lines, "DiggingEventWinButtonView/Open", false,
+                                   "Claim", "DiggingEventState"},
+                    LeftForAnEvent{"JourneyClaim", LeftForAnEvent::Journey, "WinScreenButtonsView/Claim", false,
+                                   "Claim", "TravelEventMainState"}),
+    [](const testing::TestParamInfo<LeftForAnEvent>& info) { return info.param.name; });
+
+/// The number that a screen's text after `title` reads, or that the win's coin counter reads with no title; -1 where
+/// the screen has none.
+int ReadNumber(const Drive::Json& screen, std::string_view title = {}) {
+    const auto digitsOf = [](const std::string& text) {
+        std::string digits;
+        for (const char c : text) {
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        }
+        return digits.empty() ? -1 : std::stoi(digits);
+    };
+    if (title.empty()) {
+        for (const Drive::Json& button : screen["buttons"]) {
+            if (button["name"] == "CoinsBarView/Coins") return digitsOf(button["text"].get<std::string>());
+        }
+        return -1;
+    }
+    const Drive::Json& texts = screen["texts"];
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        if (texts[i] == title) return digitsOf(texts[i + 1].get<std::string>());
+    }
+    return -1;
+}
+
+/// Whether the number on the win card's row of that title, the level's coins by default, stands whole inside the card,
+/// at its full size.
+testing::AssertionResult RowInsideTheCard(std::string_view term = "win.level_reward") {
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    if (!win) return testing::AssertionFailure() << "no win screen";
+    const Node& panel = win->WinScreenRewardsPanelView->Self();
+    const Rect card = panel.WorldRect();
+    for (const auto& row : panel.GetAllInChildren<GameplayWinRewardView>()) {
+        const auto labels = row->Self().GetAllInChildren<Label>();
+        if (!row->Self().ActiveInHierarchy() || labels.Count() != 2 || labels[0]->Term() != term) continue;
+        const Label& number = *labels[1];
+        const Rect rect = number.Self().WorldRect();
+        if (!card.Contains(rect.Min) || !card.Contains(rect.Max()))
+            return testing::AssertionFailure() << '"' << number.Text() << "\" stands out of the card";
+        if (!number.FitsItsRect() || number.FittedFontSize() < number.FontSize)
+            return testing::AssertionFailure() << '"' << number.Text() << "\" is squeezed into its column";
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the card has no row " << term;
+}
+
+// A Lines event's level leads back to the event's window, by Claim and by the doubled offer alike, and so its win pays
+// its coins on its own counter before the window comes: from Claim, or from the offer once its video has been watched,
+// all together, rather than the plain ones first, while the win's row of the level's coins counts on to the doubled
+// amount. The counter is seen at the full amount before the win goes.
+enum class LinesEventWinWay { Claim, Doubled, VideoSkipped };
+
+class CoinsOfALinesEventWinTest : public EventLevelsTest, public testing::WithParamInterface<LinesEventWinWay> {};
+
+TEST_P(CoinsOfALinesEventWinTest, ClaimAndTheDoubledOfferPayOnTheWinBeforeTheEventsWindow) {
+    const LinesEventWinWay way = GetParam();
+    const bool doubled = way == LinesEventWinWay::Doubled;
+    KeepOnly({"tangle_trail"});
+    StartAt(60, Saturday);
+    ASSERT_TRUE(Running<LinesEvent>());
+    Model().LinesTutorialCompleted = true;
+    Model().Tickets = 0;
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "LinesGameplayState");
+    Do("solve");
+    const std::string button =
+        way == LinesEventWinWay::Claim ? "WinScreenButtonsView/Claim" : "WinScreenButtonsView/Multiply";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button) && CanPress("WinScreenButtonsView/Claim"); }, 30));
+    Do("wait 1");
+    const std::string win = Substate();
+    const CoinsAnimationController& flights = *Container::Current()->Resolve<CoinsAnimationController>();
+    const int held = flights.StoredAmount();
+    ASSERT_GT(held, 0);
+    const int coins = Model().Coins;
+    ASSERT_EQ(ReadNumber(Do("screen"), "Level reward"), held);
+
+    if (way != LinesEventWinWay::Claim) Do(doubled ? "ads reward" : "ads skip");
+    Press(button);
+    if (doubled) {
+        Do("wait 1");
+        EXPECT_EQ(flights.StoredAmount(), held) << "no coin flies while the video plays";
+    }
+    EXPECT_TRUE(CoinsSetOffFrom(Driver(), doubled ? "Multiply" : "Claim"));
+    EXPECT_EQ(Model().Coins - coins, doubled ? held : 0) << "the doubled part was paid before they set off";
+    int counted = -1;
+    int framesAtTheFull = 0;
+    int row = -1;
+    testing::AssertionResult inside = testing::AssertionSuccess();
+    for (int frame = 0; frame < 300; ++frame) {
+        const Json screen = Do("screen");
+        if (screen["substate"] != win) break;
+        counted = ReadNumber(screen);
+        if (counted == Model().Coins) ++framesAtTheFull;
+        row = ReadNumber(screen, "Level reward");
+        inside = RowInsideTheCard();
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_EQ(flights.StoredAmount(), 0) << "the coins land on the win's counter, none is left for the event's window";
+    EXPECT_EQ(counted, Model().Coins) << "the win's counter reads them all before it goes";
+    EXPECT_GE(framesAtTheFull, 10) << "and stands at the full amount long enough to be read";
+    EXPECT_EQ(row, doubled ? 2 * held : held) << "the row says what the level paid";
+    EXPECT_TRUE(inside) << "the row kept room in the card for the doubled amount";
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "LinesEventMainState");
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimAndDoubled, CoinsOfALinesEventWinTest,
+                         testing::Values(LinesEventWinWay::Claim, LinesEventWinWay::Doubled,
+                                         LinesEventWinWay::VideoSkipped),
+                         [](const testing::TestParamInfo<LinesEventWinWay>& info) {
+                             switch (info.param) {
+                                 case LinesEventWinWay::Claim: return std::string("Claim");
+                                 case LinesEventWinWay::Doubled: return std::string("Doubled");
+                                 case LinesEventWinWay::VideoSkipped: return std::string("VideoSkipped");
+                             }
+                             return std::string();
+                         });
+
+// An arrow event's level leads back to its window too, and its doubled offer counts the rows of what it doubles on to
+// what the player then gets, as a Lines win does, in room the card kept for them: the level's coins, with the golden
+// tiles' coins poured in, or beside them the points that the tiles paid to a running pass.
+TEST_F(EventLevelsTest, TheDoubledOfferOfAnArrowEventsWinCountsItsRowsOnToTheDoubledAmounts) {
+    for (const bool pass : {false, true}) {
+        SCOPED_TRACE(pass ? "tiles paid to the pass" : "tiles paid in coins");
+        KeepOnly(pass ? std::vector<std::string>{"safari_secrets", "golden_meadow"}
+                      : std::vector<std::string>{"safari_secrets"});
+        StartAt(60, Thursday);
+        ASSERT_EQ(static_cast<bool>(Running<PassEvent>()), pass);
+        Model().Tickets = 0;
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("safari_secrets");
+        DismissPopups();
+        Press("LevelCard");
+        Do("wait 3");
+        // Golden tiles enough that a doubled amount takes a digit more than the card's widest number.
+        Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 50;
+        Do("solve");
+        ASSERT_TRUE(Driver().WaitUntil(
+            [&] { return CanPress("WinScreenButtonsView/Multiply") && CanPress("WinScreenButtonsView/Claim"); }, 30));
+        Do("wait 1");
+        const std::string win = Substate();
+        const std::string title = pass ? "Golden tiles" : "Level reward";
+        const std::string term = pass ? "win.golden_tiles" : "win.level_reward";
+        const int paid = ReadNumber(Do("screen"), title);
+        const int more = pass ? Rewards().MultipliedPassEventReward : Rewards().MultipliedCoinsReward;
+        ASSERT_GT(paid, 0);
+        ASSERT_GT(std::to_string(paid + more).size(), std::to_string(paid).size());
+        ASSERT_TRUE(RowInsideTheCard(term));
+
+        Do("ads reward");
+        Press("WinScreenButtonsView/Multiply");
+        int row = -1;
+        testing::AssertionResult inside = testing::AssertionSuccess();
+        for (int frame = 0; frame < 600; ++frame) {
+            const Json screen = Do("screen");
+            if (screen["substate"] != win) break;
+            row = ReadNumber(screen, title);
+            inside = RowInsideTheCard(term);
+            Driver().Wait(1.0 / 60);
+        }
+        EXPECT_EQ(row, paid + more) << "the row says what the player gets";
+        EXPECT_TRUE(inside);
+        Do("wait 3");
+        DismissPopups();
+        EXPECT_EQ(Substate(), "CommonKeysEventMainState");
+    }
+}
+
+// A win that ends at once, with no win screen in the scene, still leads on: to the gallery, or to the event's window,
+// with no buttons to take away and no counter for the coins to land on first.
+class QuickEndWithNoWinScreenTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuickEndWithNoWinScreenTest, LeadsToTheMenuOrTheEventsWindow) {
+    const bool fromEvent = GetParam();
+    if (fromEvent) {
+        KeepOnly({"sunny_islands"});
+        StartAt(60, Thursday);
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("sunny_islands");
+        DismissPopups();
+        Press("TravelEventMainView/Play");
+        Do("wait 3");
+    } else {
+        KeepOnly({"no_event"});
+        StartAt(45, Tuesday);
+        PlayFromGallery();
+    }
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    scene->TryGetObject<GameplayWinView>()->Self().Destroy();
+    Do("wait 0.1");
+    ASSERT_FALSE(scene->TryGetObject<GameplayWinView>());
+    Do("errors");
+
+    Container::Current()->Resolve<MergeStateMachine>()->Enter<LevelEndState>(LevelEndPayload{.IsFastEnd = true});
+    Do("wait 5");
+    EXPECT_EQ(Do("errors")["errors"], Json::array());
+    DismissPopups();
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    if (fromEvent) EXPECT_EQ(Substate(), "TravelEventMainState");
+}
+
+INSTANTIATE_TEST_SUITE_P(GalleryAndEvent, QuickEndWithNoWinScreenTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Event" : "Gallery"; });
 
 // A pass that ends with stages unclaimed leaves the win, whether it ends before it or under it: its end popup pays
 // them, and its window no longer opens.

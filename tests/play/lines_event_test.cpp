@@ -1187,7 +1187,8 @@ TEST_F(LinesEventTest, ALevelPickedOnTheWinScreenThatAsksForItsOwnPriceHasNoAdBe
 }
 
 // The win's coins are held back from the moment they are paid: the level's counter and then the win screen's keep the
-// balance the level began with, and once the win is left they fly into the event window's counter as after any win.
+// balance the level began with, and once the win is left for the event's window they fly into the win's own counter,
+// which counts up as they land, before the window comes in over it with the whole balance.
 TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinsCoinsFlyIn) {
     KeepOnly({Trail});
     StartAt(46, Friday);
@@ -1205,21 +1206,20 @@ TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinsCoi
     EXPECT_GT(Model().Coins, before) << "the win is paid";
     EXPECT_EQ(coins->GetShownCoins(), before);
     Press("WinScreenButtonsView/Claim");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15));
+    std::set<int> shown;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            if (Screen("substate") == "LinesWinState") shown.insert(coins->GetShownCoins());
+            return Screen("substate") == "LinesEventMainState";
+        },
+        15));
     const auto win = Node::World().GetInChildren<GameplayWinView>();
     EXPECT_TRUE(win->IsEnabled()) << "the win screen fades away above the window";
-
-    // The win's coins fly into the window's counter, which counts up as they land.
-    std::set<int> shown;
-    Driver().WaitUntil(
-        [&] {
-            shown.insert(coins->GetShownCoins());
-            return coins->GetShownCoins() == Model().Coins;
-        },
-        5);
-    EXPECT_EQ(coins->GetShownCoins(), Model().Coins);
+    ASSERT_FALSE(shown.empty());
     EXPECT_EQ(*shown.begin(), before) << "the counter waited for the coins";
+    EXPECT_GT(*shown.rbegin(), before) << "the win was left before its coins landed on it";
     EXPECT_GT(shown.size(), 2U) << "it counted up as they landed";
+    EXPECT_EQ(coins->GetShownCoins(), Model().Coins) << "the window's counter shows the whole balance";
     Do("wait 1");
     EXPECT_FALSE(win->IsEnabled());
 }

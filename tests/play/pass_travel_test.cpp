@@ -293,7 +293,9 @@ TEST_F(PassTravelTest, AStageIsClaimedWhileTheTrackRunsOnToTheStageUnderWay) {
         const std::string text = button["text"];
         if (button["name"] == "PassEventRewardItemView/Reward" && !text.empty() && text[0] >= '1' && text[0] <= '9')
             coinRow = button["y"];
-        if (button["name"] == "PassEventItemView/Claim" && button["y"] == coinRow && claim.empty())
+        // In a short row the Claim stands a little lower than the reward, under the row's bonus tag.
+        const bool inCoinRow = coinRow >= 0 && std::abs(button["y"].get<int>() - coinRow) < 30;
+        if (button["name"] == "PassEventItemView/Claim" && inCoinRow && claim.empty())
             claim = ToString(button["x"].get<int>()) + " " + ToString(coinRow);
     }
     ASSERT_FALSE(claim.empty()) << "a reached stage of coins offers its Claim";

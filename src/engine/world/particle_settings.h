@@ -34,6 +34,8 @@ struct ParticleSettings {
     float Duration = 1;
     bool Loop = false;
     bool PlayOnEnable = true;
+    /// Runs on the real clock, for a show that goes on while the game's clock stands still.
+    bool Unscaled = false;
     float StartDelay = 0;
     std::vector<ParticleBurst> Bursts;
     float RateOverTime = 0;

@@ -88,8 +88,9 @@ void ParticleSystem::OnDisable() {
 // Playing on enable waits for the end of the frame, by when the system has been set up and placed.
 void ParticleSystem::LateUpdate() {
     if (std::exchange(_justEnabled, false) && Settings.PlayOnEnable) Begin();
-    Move(Time::DeltaTime());
-    if (_emitting) RunSchedule(Time::DeltaTime());
+    const float seconds = Settings.Unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    Move(seconds);
+    if (_emitting) RunSchedule(seconds);
 }
 
 void ParticleSystem::Begin() {

@@ -10,9 +10,9 @@ namespace Code {
 namespace {
 
 constexpr float FrameSize = 360;
-/// The outer frames stand in far enough that, tilted at rest, their corners keep inside the stage's well rather than
-/// run over the card's margin.
-constexpr std::array<float, 3> FrameX{-250, 0, 250};
+/// The outer frames stand in far enough that, tilted and at the top of their wobble, their corners keep inside the
+/// stage's well rather than run over the card's margin.
+constexpr std::array<float, 3> FrameX{-246, 0, 246};
 
 }  // namespace
 

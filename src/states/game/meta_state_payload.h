@@ -58,4 +58,17 @@ struct MetaStatePayload {
     bool ShowLavaAnimation = false;
 };
 
+/// A screen of the menu flies a won level's coins into its own bar; an event's window comes in over the fading win with
+/// a bar of its own, and so the win pays them on its own counter first.
+constexpr bool FliesWinCoinsItself(MetaStateType type) {
+    switch (type) {
+        case MetaStateType::Gallery:
+        case MetaStateType::Calendar:
+        case MetaStateType::Collections:
+        case MetaStateType::Stories:
+        case MetaStateType::MyWorks: return true;
+        default: return false;
+    }
+}
+
 }  // namespace Code

@@ -238,8 +238,12 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     buttons.ToggleTapToContinueText(false);
 
     WinScreenRewardsPanelView& rewards = *view.WinScreenRewardsPanelView;
-    if (_reward > 0)
-        rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false, "win.level_reward");
+    _rewardRow = nullptr;
+    if (_reward > 0) {
+        _rewardRow =
+            rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false, "win.level_reward");
+        if (_rewardButtonActive) _rewardRow->KeepRoomFor(_reward * _multiplier);
+    }
     if (_pickaxes > 0)
         rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false, "win.pickaxes");
     view.SetupBotPanelOffset(_rewardButtonActive, view.CardsScrollWinView->PendingViews > 1);
@@ -357,7 +361,19 @@ void LinesWinState::UpdateAdButton() {
 
 void LinesWinState::OnContinue() {
     if (std::exchange(_buttonPressed, true)) return;
-    GoToMetaAsync(_linesGame.Payload->ExitPayload);
+    ExitWin(false);
+}
+
+Promise<> LinesWinState::ExitWin(bool rewardTaken) {
+    const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
+    if (_gameplayWinView && exit && !FliesWinCoinsItself(exit->Type)) {
+        const WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
+        const Vector2 start = rewardTaken ? buttons.OfferCenter() : buttons.PlainRewardCenter();
+        const int version = _enterVersion;
+        co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
+        if (version != _enterVersion) co_return;
+    }
+    co_await GoToMetaAsync(exit);
 }
 
 void LinesWinState::OnContinueWithReward(Vector2 position) {
@@ -366,8 +382,7 @@ void LinesWinState::OnContinueWithReward(Vector2 position) {
 }
 
 Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
-    const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
-    if (!_rewardButtonActive || !ConnectionCheckUtil::LastCheckHadInternet()) co_return co_await GoToMetaAsync(exit);
+    if (!_rewardButtonActive || !ConnectionCheckUtil::LastCheckHadInternet()) co_return co_await ExitWin(false);
 
     constexpr RewardedPlacementType placement = RewardedPlacementType::CommonMultiplier;
     if (_playerData.HasTickets()) {
@@ -381,7 +396,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
             text->ShowTicketUse(viewport.x, viewport.y);
         }
         GrantMultipliedReward();
-        co_return co_await GoToMetaAsync(exit);
+        co_return co_await ExitWin(true);
     }
     if (_rewarded.AdReady(placement)) {
         const int version = _enterVersion;
@@ -393,7 +408,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
             if (version != _enterVersion) co_return;
         }
         if (watched) GrantMultipliedReward();
-        co_return co_await GoToMetaAsync(exit);
+        co_return co_await ExitWin(watched);
     }
     _rewarded.ShowFailureNote();
     _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(false);
@@ -404,6 +419,8 @@ void LinesWinState::GrantMultipliedReward() {
     _currency.Add(New<Coins>(_reward * (_multiplier - 1), RewardedKey));
     _coinsAnimation.IncreaseAmountForNextAnimation(_reward * (_multiplier - 1));
     _playerData.Save(true);
+    // The row says what the level now pays, as the coins set off from the offer.
+    if (_rewardRow) _rewardRow->CountOnTo(_reward * _multiplier);
 }
 
 Promise<> LinesWinState::OnSecretLevelStart() {
@@ -456,6 +473,7 @@ void LinesWinState::Exit() {
     _rewarded.OnRewardedReady.Disconnect(this);
     _secretLevels.OnSecretLevelStart.Disconnect(this);
     _nextLevelPanel.OnStart.Disconnect(this);
+    _rewardRow = nullptr;
     const Handle<GameplayWinView> view = std::exchange(_gameplayWinView, nullptr);
     if (!view) return;
     view->WinScreenButtonsView->OnContinueExitClick.Disconnect(this);

@@ -15,6 +15,7 @@ class EventsObserver;
 class ExitViewMediator;
 class FatArrowsContextContainer;
 class GameStateMachine;
+class GameplayWinRewardView;
 class GameplayWinView;
 class InterstitialAdsController;
 class LevelCompleteListener;
@@ -55,6 +56,9 @@ private:
     Promise<> LeaveForEvent(Ref<MetaStatePayload> payload);
     void UpdateAdButton();
     void OnContinue();
+    /// Leaves by the way the level was entered. An event's window has the coins paid on the win first, from the
+    /// multiplying button when `rewardTaken`, else from the claim.
+    Promise<> ExitWin(bool rewardTaken);
     void OnContinueWithReward(Vector2 position);
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();
@@ -96,6 +100,8 @@ private:
     int _reward = 0;
     int _pickaxes = 0;
     int _multiplier = 1;
+    /// The win's row of the level's coins, which counts on to the doubled amount when the offer is taken.
+    Handle<GameplayWinRewardView> _rewardRow;
     bool _rewardButtonActive = false;
     bool _buttonPressed = false;
     int _enterVersion = 0;

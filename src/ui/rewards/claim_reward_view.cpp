@@ -276,16 +276,17 @@ Promise<> ClaimRewardView::HideView() {
     ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
     _particle->Stop();
     // A flash still to come, and the sparks in flight, go with the window rather than burst over what lies behind it.
-    _flashOpening.Kill();
-    _openFlash->Color.A = 0;
-    _openBurst->Stop();
-    _openBurst->Clear();
+    StopFlash();
     CongratParticleGo->SetActive(false);
     return Tweens::Scale(_scaleRect, 0, HideDuration).SetUnscaled();
 }
 
 void ClaimRewardView::StopOpening() {
     _giftOpening.Kill();
+    StopFlash();
+}
+
+void ClaimRewardView::StopFlash() {
     _flashOpening.Kill();
     _openFlash->Self().SetLocalScale(0.3f);
     _openFlash->Color.A = 0;

@@ -73,6 +73,8 @@ private:
 
     void Reset();
     void StopOpening();
+    /// The opening's flash, whether under way or still to come, and its sparks.
+    void StopFlash();
     void SetOverBoard(bool overBoard);
     void ArrangeItems(int amount);
     void DressGift(GiftSize giftSize, const std::optional<ClaimRewardCustomData>& customData);

@@ -14,9 +14,11 @@ constexpr float DescriptionY = 540;
 /// fade out while the button fades in below them, never over its label.
 constexpr float TapToOpenY = -470;
 
+/// The window also comes while the game stands paused, as its tweens do, so its particles run on the real clock.
 Kit::Item<ParticleSystem> Particles(Kit::Box parent, const ParticleSettings& settings) {
     const auto particles = Kit::Add<ParticleSystem>(parent);
     particles->Settings = settings;
+    particles->Settings.Unscaled = true;
     return particles;
 }
 

@@ -132,23 +132,33 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
 }
 
 // The bonus tag rides the card's top edge, but never rises out of its own row into the card above, however tightly a
-// track fitted to a short window packs its rows.
-TEST_F(PassTravelViewsTest, TheBonusTagStaysClearOfTheRowAbove) {
+// track fitted to a short window packs its rows. Nor does it come down onto the claim under it: in the shortest rows
+// (228 on the shortest window) the claim steps down, still a whole touch target above the card's lip.
+TEST_F(PassTravelViewsTest, TheBonusTagStaysClearOfTheRowAboveAndOfTheClaim) {
     const auto row = Kit::View<PassEventItemView>(Root);
     row->Setup(2, true, false, false, 1000);
     row->ShowBonusTag(true);
     constexpr float Tightest = PassEventRewardItemView::Size + PassEventItemView::LeastCardMargins;
-    for (const float height : {Tightest, PassEventItemView::Height, 310.0f}) {
+    for (const float height : {Tightest, 228.0f, 244.0f, PassEventItemView::Height, 310.0f}) {
         SCOPED_TRACE(height);
         row->SetHeight(height);
         Layout::Refresh(*Root);
         const Rect space = row->Self().WorldRect(), card = row->Self().Find("Card")->WorldRect();
         const Rect tag = row->Self().Find("Bonus")->WorldRect();
+        const Rect claim = row->Self().Find("Claim")->WorldRect();
         EXPECT_GE(tag.Min.y, space.Min.y);
         EXPECT_LE(tag.Max().y, space.Max().y) << "out of its row, towards the card above";
         const auto crosses = [&](float edge) { return tag.Min.y < edge && edge < tag.Max().y; };
         EXPECT_TRUE(crosses(card.Min.y) || crosses(card.Max().y)) << "it sits across the card's edge";
+        EXPECT_FALSE(tag.Overlaps(claim)) << "over the claim";
+        EXPECT_GE(claim.Height(), Theme::TouchSize);
+        EXPECT_TRUE(card.Contains(claim.Min) && card.Contains(claim.Max())) << "the claim leaves its card";
     }
+    // Once the tag has gone, the claim stands in the middle of its card again.
+    row->ShowBonusTag(false);
+    Layout::Refresh(*Root);
+    const Rect card = row->Self().Find("Card")->WorldRect(), claim = row->Self().Find("Claim")->WorldRect();
+    EXPECT_NEAR(claim.Center().y, card.Center().y, 0.5f);
 }
 
 TEST_F(PassTravelViewsTest, AFlyingRewardPictureGoesBackToItsPoolWhenItArrives) {

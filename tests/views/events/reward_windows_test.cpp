@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
+#include "engine/world/particle_system.h"
 #include "events/tournament/tournament_event_data.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
@@ -212,6 +213,54 @@ TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesC
     view->ShowReward(false);
     Loop::Run(2 / 60.f);
     EXPECT_GT(rewards.Alpha, 0) << "a reward without a gift waits for nothing";
+}
+
+// The window also comes while the game stands paused: its gift bursts into sparks that fly out and are gone on the
+// real clock, as its tweens run. Closing it takes the opening's flash and sparks with it, those in flight at once and
+// those still to come before they come.
+TEST_F(RewardWindowsTest, TheGiftsSparksFlyWhileTheClockStandsAndGoWithTheWindow) {
+    const auto view = Kit::View<ClaimRewardView>(Root);
+    const Handle<Node> opening = view->Self().Find("Opening");
+    ASSERT_TRUE(opening);
+    const Image& flash = *opening->GetInChildren<Image>();
+    const ParticleSystem& sparks = *opening->GetInChildren<ParticleSystem>();
+    const auto open = [&] {
+        view->ItemAt(0)->Setup({.Sprite = Sprite("emoji/coin"), .Amount = 100, .RewardType = RewardType::Coins}, false,
+                               true);
+        view->Setup(Sprite("emoji/wrapped-gift"), 1, GiftSize::Big, false, false, {}, std::nullopt, {});
+        view->Enable();
+        view->SetPreShow(Root->WorldRect().Center());
+        view->ShowBg();
+        view->ShowGift();
+        Loop::Run(1.5f);
+        view->ShakeGift();
+        view->ShowReward(false);
+    };
+    Time::SetScale(0);
+    open();
+    Loop::Run(0.15f);
+    EXPECT_GT(sparks.ParticleCount(), 0) << "the gift opens without its sparks";
+    Loop::Run(1);
+    EXPECT_EQ(sparks.ParticleCount(), 0) << "the sparks hang in the air";
+
+    // Closed in the middle of the burst.
+    open();
+    Loop::Run(0.15f);
+    ASSERT_GT(sparks.ParticleCount(), 0);
+    ASSERT_GT(flash.Color.A, 0);
+    view->HideView();
+    Loop::Run(1 / 60.f);
+    EXPECT_EQ(flash.Color.A, 0);
+    EXPECT_FALSE(sparks.IsPlaying()) << "sparks outlive the window";
+
+    // Closed at the tap, before the burst.
+    open();
+    Loop::Run(1 / 60.f);
+    view->HideView();
+    Loop::Run(0.2f);
+    EXPECT_EQ(flash.Color.A, 0) << "the flash comes after the window has closed";
+    EXPECT_FALSE(sparks.IsPlaying());
+    Time::SetScale(1);
 }
 
 }  // namespace

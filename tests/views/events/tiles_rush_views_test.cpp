@@ -399,6 +399,47 @@ TEST_F(TilesRushViewsTest, AWonRewardShrinksAwayWithoutItsAmount) {
     EXPECT_TRUE(plate->ActiveInHierarchy()) << "the next good with an amount has its plate back";
 }
 
+// A time of endless hearts or of multiplied tiles stands smaller than a count, and the multiplier's picture too, on
+// each placing of the amount, though no amount goes below the type scale; the next good shows at full size again.
+TEST_F(TilesRushViewsTest, ATimedRewardsAmountStandsSmallerThanACount) {
+    using Amount = TileRushRewardItemView::Amount;
+    for (const Amount placing : {Amount::Under, Amount::OnCorner, Amount::Beside}) {
+        SCOPED_TRACE(static_cast<int>(placing));
+        const auto reward = Kit::View<TileRushRewardItemView>(Root, 180, placing);
+        // On a disc the good's picture stands over the disc's own.
+        const Handle<Image> icon = placing == Amount::OnCorner
+                                       ? reward->Self().Find("Good")->Get<Image>()
+                                       : reward->Self().Find("Currency")->GetInChildren<Image>();
+        ASSERT_TRUE(icon);
+        const auto show = [&](RewardType type) {
+            CurrencyViewData data;
+            data.RewardType = type;
+            data.Amount = 900;
+            reward->Setup(data);
+            Loop::Run(0.1f);
+            Handle<Label> amount;
+            for (const Handle<Label>& label : reward->Self().GetAllInChildren<Label>())
+                if (label->Self().ActiveInHierarchy() && !label->Text().empty()) amount = label;
+            return amount;
+        };
+        const Handle<Label> count = show(RewardType::Coins);
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->Self().LocalScale().x, 1);
+        for (const RewardType timed : {RewardType::InfiniteHearts, RewardType::MultiplyGoldenTiles}) {
+            SCOPED_TRACE(static_cast<int>(timed));
+            const Handle<Label> time = show(timed);
+            ASSERT_TRUE(time);
+            const float scale = time->Self().LocalScale().x;
+            EXPECT_GE(scale, 0.85f - 1e-4f);
+            if (time->FontSize * 0.85f >= Theme::LeastTextSize) EXPECT_FLOAT_EQ(scale, 0.85f);
+            EXPECT_FLOAT_EQ(icon->Self().LocalScale().x, timed == RewardType::MultiplyGoldenTiles ? 0.85f : 1);
+            EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
+        }
+        EXPECT_EQ(show(RewardType::Booster)->Self().LocalScale().x, 1);
+        reward->Self().Destroy();
+    }
+}
+
 // Each step shows, at its card's end and clear of its reward, the golden tiles that it asks for; the current one also
 // those gathered towards it. The words keep to the type scale.
 TEST_F(TilesRushViewsTest, AStepShowsTheTilesItAsksForBesideItsReward) {

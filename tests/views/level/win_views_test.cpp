@@ -712,6 +712,45 @@ TEST_F(WinViewsTest, TheRewardedButtonShowsTheTotalsItLeavesThePlayerWith) {
     }
 }
 
+// The plain reward sets off from the button in view that takes it: beside the offer, from the offer until Claim has
+// begun to fade in, and from Claim once it shows; with no offer, from the continue button.
+TEST_F(WinViewsTest, ThePlainRewardSetsOffFromTheButtonInViewThatTakesIt) {
+    const auto buttons = Kit::View<WinScreenButtonsView>(Root);
+    buttons->Reset();
+    buttons->SetMultiplierAndReward(2, 17, 34);
+    buttons->SetCoinsContinueAndExitButtons();
+    buttons->AnimateGetButton(0.5f, 0.2f);
+    Layout::Refresh(*Root);
+    const Handle<Node> claim = buttons->Self().Find("Claim");
+    ASSERT_TRUE(claim && claim->ActiveInHierarchy());
+    EXPECT_EQ(buttons->PlainRewardCenter(), buttons->OfferCenter()) << "Claim stands but has not come in yet";
+    Loop::Run(0.6f);
+    EXPECT_EQ(buttons->PlainRewardCenter(), ScreenSpace::CenterOf(*claim));
+
+    buttons->Reset();
+    buttons->ToggleContinueExitButton(true);
+    Layout::Refresh(*Root);
+    EXPECT_EQ(buttons->PlainRewardCenter(), ScreenSpace::CenterOf(*buttons->Self().Find("Continue")));
+}
+
+// A row that an offer may double keeps room in its column for the doubled amount, and counts on to it once taken.
+TEST_F(WinViewsTest, ARowThatAnOfferMayDoubleKeepsRoomForItAndCountsOnToIt) {
+    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+    const auto row = panel->AddPanel("coins", 8, 0, false, "win.level_reward");
+    const float single = row->AmountWidth();
+    row->KeepRoomFor(16);
+    EXPECT_GT(row->AmountWidth(), single) << "16 takes more room than 8";
+    panel->AnimateShow();
+    Loop::Run(2);
+    panel->AnimateItems();
+    Loop::Run(2);
+    const auto reads = [](const std::string& text) { return std::ranges::count(Inspector::VisibleTexts(), text) == 1; };
+    EXPECT_TRUE(reads("coins 8"));
+    row->CountOnTo(16);
+    Loop::Run(1.5f);
+    EXPECT_TRUE(reads("coins 16"));
+}
+
 // Every kind of reward at once, with titles as long as the languages make them, still fits the content's width.
 TEST_F(WinViewsTest, ARewardsCardOfEveryRowStaysWithinTheContent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);

@@ -114,6 +114,7 @@ void LevelEndState::PayWithTicket(RewardedPlacementType placement, Vector2 posit
 void LevelEndState::GiveMultipliedReward() {
     _currencies.Add(New<Coins>(_rewards.MultipliedCoinsReward, RewardedKey));
     _coinsAnimation.IncreaseAmountForNextAnimation(_rewards.MultipliedCoinsReward);
+    _levelEnd.CountOnToMultipliedRewards();
     if (_rewards.MultipliedPassEventReward > 0) {
         _currencies.Add(New<EventPoints>(EventDataType::PassEvent, _rewards.MultipliedPassEventReward, "ad_reward_x2"));
     }
@@ -180,6 +181,7 @@ Action<bool> LevelEndState::StartCallback(std::optional<ResultWindowAction> acti
 }
 
 void LevelEndState::OnWinWidgetClick() {
+    if (!_gameplayWinView) return;
     LeaveForEvent([book = _gameplayWinView->WinScreenEventButtons->BookEventWinButtonView->BookEvent](auto& payload) {
         book->SetAfterLevelMetaStatePayload(payload);
         payload->Type = MetaStateType::BookEvent;
@@ -188,6 +190,7 @@ void LevelEndState::OnWinWidgetClick() {
 }
 
 void LevelEndState::OnPassEventWinButtonClick() {
+    if (!_gameplayWinView) return;
     LeaveForEvent([pass = _gameplayWinView->WinScreenEventButtons->PassEventWinButtonView->PassEvent](auto& payload) {
         payload->Type = MetaStateType::PassEvent;
         payload->PassEvent = pass;
@@ -195,6 +198,7 @@ void LevelEndState::OnPassEventWinButtonClick() {
 }
 
 void LevelEndState::OnDiggingEventWinButtonClick() {
+    if (!_gameplayWinView) return;
     const auto digging = _gameplayWinView->WinScreenEventButtons->DiggingEventWinButtonView->DiggingEvent;
     LeaveForEvent([digging](auto& payload) {
         digging->AfterLevelMetaStatePayload = payload;
@@ -204,15 +208,17 @@ void LevelEndState::OnDiggingEventWinButtonClick() {
 }
 
 void LevelEndState::OnBack() {
-    if (ExitViewMediator::IsPopupActive() || _tutorial.HasActiveSteps()) return;
+    if (ExitViewMediator::IsPopupActive() || _tutorial.HasActiveSteps() || !_gameplayWinView) return;
     _gameplayWinView->WinScreenButtonsView->TakeBackKey();
 }
 
 Promise<> LevelEndState::LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim) {
     if (!TryPress()) co_return;
     SaveAndUpload();
-    co_await _levelEnd.PayHeldCoinsOnWinScreen(_gameplayWinView->WinScreenButtonsView->PlainRewardCenter(), _visit)
-        .While(_visit);
+    if (_gameplayWinView) {
+        const Vector2 start = _gameplayWinView->WinScreenButtonsView->PlainRewardCenter();
+        co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
+    }
     co_await LeaveToMenu(false);
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
     aim(payload);

@@ -126,17 +126,20 @@ void LevelEndController::FillRewardsPanel() {
     const int gold = _rewards.CalculateGoldAmount();
     const int points = _rewards.AddPassEventPoints;
 
-    // What the rewarded button doubles, the coins and the pass points but never an event's goods, it says itself, in
-    // the amount under its caption: the card only lists what the level paid.
+    // The card lists what the level paid. Where the multiplying offer stands, the rows of what it multiplies, the coins
+    // and the pass points but never an event's goods, keep room for what it brings, and count on to it once taken, so
+    // that they read what the player gets.
+    const bool offered = _buttons.GetWinButtonsState() == WinButtonsState::RewardExit;
     // A new player's first win brings the coins they started with, which the level's counter held back while it was
     // learnt: the card names them under what the level paid, and they fly from there into the counter.
     _welcomeGift = _screen.TakeWelcomeGift();
-    _welcomeGiftRow = _levelCoinsRow = nullptr;
+    _welcomeGiftRow = _levelCoinsRow = _passPointsRow = nullptr;
     if (coins + gold > 0) {
         // A secret picture pays far more than a level of the gallery, and its row says why. The row keeps its title
         // whatever else the card lists, golden tiles that pour their coins into it included.
         const std::string source = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
         _levelCoinsRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, source);
+        if (offered) _levelCoinsRow->KeepRoomFor(coins + gold + _rewards.MultipliedCoinsReward);
     }
     // Tiles that paid coins count up under their own name and then pour their coins into the total, counting down to
     // 0, after which the row says that they were added there; tiles that went to a pass are claimed beside the coins,
@@ -145,6 +148,8 @@ void LevelEndController::FillRewardsPanel() {
         const auto tiles = panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                                           _rewards.GoldenTilesTitleTerm());
         if (gold > 0) tiles->SetEmptiedTerm("win.golden_tiles_added");
+        if (points > 0) _passPointsRow = tiles;
+        if (_passPointsRow && offered) _passPointsRow->KeepRoomFor(points + _rewards.MultipliedPassEventReward);
     }
     if (_welcomeGift > 0) {
         _welcomeGiftRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), _welcomeGift, 0, false, "win.welcome_gift");
@@ -158,6 +163,12 @@ void LevelEndController::FillRewardsPanel() {
         const std::string title = keys && !keys->Data->TitleTerm.empty() ? keys->Data->TitleTerm : "win.keys";
         panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, title);
     }
+}
+
+void LevelEndController::CountOnToMultipliedRewards() {
+    if (_levelCoinsRow)
+        _levelCoinsRow->CountOnTo(_rewards.AddCoins + _rewards.CalculateGoldAmount() + _rewards.MultipliedCoinsReward);
+    if (_passPointsRow) _passPointsRow->CountOnTo(_rewards.AddPassEventPoints + _rewards.MultipliedPassEventReward);
 }
 
 void LevelEndController::FillCarousel() {
@@ -198,6 +209,9 @@ Promise<> LevelEndController::PayHeldCoinsOnWinScreen(Vector2 start, Owner visit
     WinView().WinScreenButtonsView->Leave();
     WinView().CoinsBarView->SetActiveCoinsCanvas(true);
     co_await _coinsAnimation.AnimateHeldCoinsIntoWinScreen(held, start).While(visit);
+    // The last coin lands in the frame that would take the win away: the counter stands a moment at its full amount,
+    // so that it is read before the window comes.
+    co_await Tweens::DelayedCall(this, CountedCoinsHold).ToPromise().While(visit);
 }
 
 void LevelEndController::Tick() {

@@ -82,17 +82,22 @@ public:
     /// they are the player's; this resolves when it has been read, unless `visit` has ended.
     Promise<> TellFailedAd(int coins, Owner visit);
     /// On the way from the win to an event's window, which comes in over the fading win with its own bar where the
-    /// win's counter stood: the buttons leave and what the bars hold back flies from `start`, the pressed button's
-    /// middle in screen pixels, into the win's counter, which stays until it has landed, so that the coins are seen
-    /// paid before the win goes.
+    /// win's counter stood: the buttons leave and what the bars hold back flies from `start`, in screen pixels the
+    /// middle of the button whose reward they are, into the win's counter, which stays until it has landed and counted
+    /// them all, so that the coins are seen paid before the win goes.
     Promise<> PayHeldCoinsOnWinScreen(Vector2 start, Owner visit);
     /// A press on the win screen's buttons before the presentation ends takes the streak's prize off its end: the way
     /// the press leads by shows it, at this win, after any ad that the press plays.
     void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }
+    /// The offer taken: the card's rows of the level's coins and of the pass points count on to the multiplied
+    /// amounts, what the player gets.
+    void CountOnToMultipliedRewards();
 
 private:
     /// How long the bars above and below the board take to fade when a level is won.
     static constexpr float FadeOutDuration = 0.6f;
+    /// How long the win's counter shows the coins paid on it, all landed, before the way on takes the win away.
+    static constexpr float CountedCoinsHold = 0.3f;
 
     bool _isStreakLeftToThePress = false;
 
@@ -204,6 +209,8 @@ private:
     Handle<GameplayWinRewardView> _welcomeGiftRow;
     /// The row of what the level paid in coins, which a lesson's win, led on by Continue alone, flies from.
     Handle<GameplayWinRewardView> _levelCoinsRow;
+    /// The row of the pass points that the golden tiles paid, which the offer multiplies too.
+    Handle<GameplayWinRewardView> _passPointsRow;
 };
 
 }  // namespace Code

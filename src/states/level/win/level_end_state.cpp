@@ -189,7 +189,7 @@ Promise<> LevelEndState::LeaveToMenu(bool rewardTaken) {
 }
 
 Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
-    if (LeadsToEventWindow()) {
+    if (_gameplayWinView && LeadsToEventWindow()) {
         const WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
         const Vector2 start = rewardTaken ? buttons.OfferCenter() : buttons.PlainRewardCenter();
         co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
@@ -223,14 +223,7 @@ void LevelEndState::GoToMenu(Ref<MetaStatePayload> payload) {
 
 bool LevelEndState::LeadsToEventWindow() {
     if (_level.hasBookEvent() && _level.BookEvent()) return true;
-    switch (CreateMenuPayload()->Type) {
-        case MetaStateType::Gallery:
-        case MetaStateType::Calendar:
-        case MetaStateType::Collections:
-        case MetaStateType::Stories:
-        case MetaStateType::MyWorks: return false;
-        default: return true;
-    }
+    return !FliesWinCoinsItself(CreateMenuPayload()->Type);
 }
 
 Ref<MetaStatePayload> LevelEndState::CreateMenuPayload() {

@@ -15,6 +15,9 @@ constexpr float LineWidth = 22;
 constexpr Theme::Tone PlateColorDisabled{Color::Hex(0xE9ECF2), Theme::Line, Theme::Ink};
 constexpr float LockSize = 52;
 constexpr float BonusTagHeight = 60;
+constexpr float ActionsHeight = 140;
+/// Between the bonus tag's foot and the claim under it, and between the claim and the card's lip.
+constexpr float ClaimClearance = 8;
 
 float GiftScale(GiftSize size) {
     switch (size) {
@@ -100,7 +103,7 @@ void PassEventItemView::Build() {
     _pointsText = Kit::Paragraph(lock, {}, Theme::Body).Height(150).Grow().TextAligned(TextAlign::Left);
     _reachedSpace = Kit::Space(plate).Grow();
 
-    const auto actions = Kit::Group(plate, "Actions").Size(330, 140);
+    const auto actions = Kit::Group(plate, "Actions").Size(330, ActionsHeight);
     _actionsGo = actions;
     _freeClaimButton = Kit::SmallButton(actions, "Claim", "common.claim").Fill();
     const auto check = Kit::Circle(actions, 110, Theme::Green.Face).Named("Check");
@@ -159,6 +162,24 @@ void PassEventItemView::SetHeight(float height) {
     Kit::Place(_plate->Self()).Height(card);
     Kit::Place(_lockGo).Height(card);
     Kit::Place(_bonusTag).Top(-BonusTagOverhang(height));
+    _rowHeight = height;
+    PlaceClaim();
+}
+
+// Where a short row brings the bonus tag over the card's corner down onto the buttons' column, the claim steps down
+// under it, as far as the card's lip lets it, and gives up some of its height rather than meet the tag.
+void PassEventItemView::PlaceClaim() {
+    const float card = CardHeightIn(_rowHeight);
+    const float centred = (card - ActionsHeight) / 2;
+    const float underTag = _bonusTag->ActiveSelf() ? ClaimFreeTop(_rowHeight) : 0;
+    const float top = std::max(centred, underTag);
+    const float room = card - Theme::Lip - ClaimClearance - top;
+    const float height = std::clamp(room, Theme::TouchSize, ActionsHeight);
+    Kit::Place(_freeClaimButton->Self()).FillWidth().Height(height).Top(top - centred);
+}
+
+float PassEventItemView::ClaimFreeTop(float rowHeight) {
+    return BonusTagHeight - BonusTagOverhang(rowHeight) + ClaimClearance;
 }
 
 float PassEventItemView::BonusTagOverhang(float rowHeight) {
@@ -174,6 +195,7 @@ void PassEventItemView::ShowActions(bool isShown) {
 
 void PassEventItemView::ShowBonusTag(bool isShown) {
     _bonusTag->SetActive(isShown);
+    PlaceClaim();
 }
 
 void PassEventItemView::SetPointsToOpen(int points) {

@@ -66,6 +66,8 @@ public:
     /// How far the bonus tag rises above the card's top: half its height, but never out of its own row, so that it
     /// keeps clear of the card above however close the rows stand.
     static float BonusTagOverhang(float rowHeight);
+    /// How far below the card's top the claim begins so as to stand clear under the bonus tag.
+    static float ClaimFreeTop(float rowHeight);
     /// What a stage not reached yet still asks for.
     void SetPointsToOpen(int points);
     /// A stage whose gift comes with a bonus for a video or a ticket says so before its gift is claimed, when the
@@ -88,6 +90,7 @@ private:
     Handle<Node> _freeCheckGo;
     /// Where the claim button will be, until the stage is reached.
     void ShowActions(bool isShown);
+    void PlaceClaim();
 
     Handle<Node> _lockGo;
     Handle<Node> _bonusTag;
@@ -105,6 +108,7 @@ private:
     Handle<Label> _adText;
     Handle<Label> _ticketText;
 
+    float _rowHeight = Height;
     int _index = 0;
     bool _isOpened = false;
     bool _isFreeClaimed = false;

@@ -86,6 +86,7 @@ void TileRushRewardItemView::Build(float size, Amount amount) {
 
 void TileRushRewardItemView::ShowIcon(bool isGift) {
     Self().SetLocalScale(1);
+    ScaleAmount(1);
     _amountText->SetActive(true);
     if (_amountPlate) _amountPlate->SetActive(true);
     _giftGo->SetActive(isGift);
@@ -113,7 +114,10 @@ void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
         case RewardType::Ticket: ShowAmount(Format("x{0}", data.Amount)); break;
         case RewardType::Coins: ShowAmount(ToString(data.Amount)); break;
         case RewardType::MultiplyGoldenTiles: _icon->Self().SetLocalScale(SmallScale); [[fallthrough]];
-        case RewardType::InfiniteHearts: ShowAmount(NumberExtensions::ToTimerShort(data.Amount)); break;
+        case RewardType::InfiniteHearts:
+            ShowAmount(NumberExtensions::ToTimerShort(data.Amount));
+            ScaleAmount(SmallScale);
+            break;
         default: ShowAmount({}); break;
     }
 }
@@ -128,6 +132,12 @@ void TileRushRewardItemView::SetCaptionRoom(float room) {
 void TileRushRewardItemView::ShowAmount(const std::string& amount) {
     _amountText->SetText(amount);
     if (_amountPlate) _amountPlate->SetActive(!amount.empty());
+}
+
+// A time reads smaller than a count, though never below the type scale: a plate of the smallest text keeps its size.
+void TileRushRewardItemView::ScaleAmount(float scale) {
+    const float readable = Theme::LeastTextSize / std::max(_amountText->FontSize, Theme::LeastTextSize);
+    _amountText->Self().SetLocalScale(std::max(scale, readable));
 }
 
 // Its amount goes at once, and its plate with it, rather than shrink with the picture below a size that reads.

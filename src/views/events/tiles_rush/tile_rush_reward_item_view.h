@@ -38,6 +38,7 @@ public:
 private:
     void ShowIcon(bool isGift);
     void ShowAmount(const std::string& amount);
+    void ScaleAmount(float scale);
 
     Handle<Node> _giftGo;
     Handle<Image> _giftSmall;

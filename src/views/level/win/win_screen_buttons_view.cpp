@@ -182,9 +182,16 @@ Rect WinScreenButtonsView::OfferPlace() const {
 }
 
 Vector2 WinScreenButtonsView::PlainRewardCenter() const {
-    const Handle<Kit::PushButton>& shown =
-        _smallContinueExitButton->Self().ActiveSelf() ? _smallContinueExitButton : _continueExitButton;
-    return ScreenSpace::CenterOf(shown->Self());
+    // Claim stands from the start but shows only once it has begun to fade in; until then, beside the offer, the
+    // offer is the button in view.
+    if (_smallContinueExitButton->Self().ActiveInHierarchy() && _smallContinueExitCanvasGroup->Alpha > 0)
+        return ScreenSpace::CenterOf(_smallContinueExitButton->Self());
+    if (!_continueExitButton->Self().ActiveInHierarchy()) {
+        if (_continueExitRewardButton->Self().ActiveInHierarchy()) return OfferCenter();
+        // Where the next level is offered, its button is the one in view until the way back fades in under it.
+        if (_continueNextButton->Self().ActiveInHierarchy()) return ScreenSpace::CenterOf(_continueNextButton->Self());
+    }
+    return ScreenSpace::CenterOf(_continueExitButton->Self());
 }
 
 Vector2 WinScreenButtonsView::OfferCenter() const {

@@ -53,7 +53,8 @@ public:
     /// Where the multiplying button and the one under it stand, in fractions of the screen.
     Rect OfferPlace() const;
     /// The middle of the button that takes the plain reward, in screen pixels: where that reward sets off from. Where
-    /// no reward button is offered, the continue button's.
+    /// no reward button is offered, the continue button's, or the next level's where that stands instead; before Claim
+    /// or the way back has begun to fade in beside the offer or the next level, that one's, the one in view.
     Vector2 PlainRewardCenter() const;
     /// The middle of the multiplying button, in screen pixels.
     Vector2 OfferCenter() const;

@@ -56,6 +56,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _amount = amount;
     _upAmount = upAmount;
     _countDown = countDown;
+    _roomFor = 0;
     ShowCount(0);
     _text->Color.A = 0;
     _text->Self().SetLocalScale(0);
@@ -79,7 +80,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
 
 float GameplayWinRewardView::AmountWidth() {
     const std::string shown = _text->Text();
-    ShowCount(_amount + _upAmount);
+    ShowCount(std::max(_amount + _upAmount, _roomFor));
     const float width = _text->PreferredWidth();
     _text->SetText(shown);
     return width;
@@ -196,6 +197,13 @@ Tween GameplayWinRewardView::Punch() {
 
 Tween GameplayWinRewardView::Count(int from, int to) {
     return Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear);
+}
+
+Tween GameplayWinRewardView::CountOnTo(int amount) {
+    const int from = _amount + _upAmount;
+    _amount = amount;
+    _upAmount = 0;
+    return CountAndPunch(from, amount);
 }
 
 Tween GameplayWinRewardView::CountAndPunch(int from, int to) {

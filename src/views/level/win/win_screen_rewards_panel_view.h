@@ -23,6 +23,10 @@ public:
     /// Its counts, and then any change of words; `figuresDone` is when its last figure has been counted and bowed.
     Tween AnimateViewCount(float& figuresDone);
     bool HasTitle() const { return !_titleTerm.empty(); }
+    /// Its number's column keeps room for `amount` as well, which an offer taken on the win may yet count it up to.
+    void KeepRoomFor(int amount) { _roomFor = amount; }
+    /// Counts on from what it shows, its first count done, to `amount`: a reward multiplied on the win.
+    Tween CountOnTo(int amount);
     /// What this row adds to the total once its first count is done.
     int UpAmount() const { return _upAmount; }
     /// A row that empties itself into the total after its first count.
@@ -52,6 +56,7 @@ private:
     std::string _emptiedTerm;
     int _amount = 0;
     int _upAmount = 0;
+    int _roomFor = 0;
     bool _countDown = false;
 };
 
