@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "sdks/consent/user_consent_manager.h"
@@ -81,12 +82,41 @@ TEST_F(WindowTest, APopupOpensInRealTimeAndAnswersItsButtons) {
     EXPECT_EQ(confirmed, 1);
 }
 
+// A popup leaves over about a fifth of a second, seen to go rather than snapping shut, and takes no press meanwhile; it
+// comes back whole when it is shown again.
+TEST_F(WindowTest, APopupLeavesGentlyAndTakesNoPressOnItsWay) {
+    ExitView& view = AddView<ExitView>(*Root);
+    int confirmed = 0;
+    view.OnConfirmClick.Connect(nullptr, [&] { ++confirmed; });
+    const Node& panel = Open(view);
+    Loop::Run(1);
+
+    const Promise<> hidden = view.Hide();
+    Loop::Run(0.1f);
+    Tap(view.Self().Find("Confirm"));
+    EXPECT_TRUE(hidden.IsPending());
+    EXPECT_GT(panel.LocalScale().x, 0.6f) << "still seen halfway";
+    EXPECT_GT(panel.Get<CanvasGroup>()->Alpha, 0.5f);
+    Loop::Run(PopupWindow::LeaveDuration);
+    EXPECT_FALSE(hidden.IsPending());
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 0);
+    EXPECT_EQ(confirmed, 0) << "a press on the leaving popup";
+
+    view.Disable();
+    Open(view);
+    Loop::Run(1);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    Tap(view.Self().Find("Confirm"));
+    EXPECT_EQ(confirmed, 1);
+}
+
 // The dim deepens straight to its resting alpha: it never darkens past it for a frame on its way in.
 TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlphaWithoutDarkeningPastIt) {
     ExitView& view = AddView<ExitView>(*Root);
     Image& back = *view.Self().Find("Back")->Get<Image>();
     view.Hide();
-    Loop::Run(0.2f);
+    Loop::Run(0.3f);
     EXPECT_EQ(back.Color.A, 0);
     back.Color.A = 0.1f;
     view.Show();

@@ -45,7 +45,10 @@ Promise<> PopupWindow::Show() {
 
 Promise<> PopupWindow::Hide(float duration) {
     StepDown();
-    return UiWindow::Hide(_back, _panel, duration);
+    for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
+        if (part) Kit::HoldPresses(*part, duration);
+    }
+    return Leave(_back, _panel, duration);
 }
 
 bool PopupWindow::IsAnyOpen() {

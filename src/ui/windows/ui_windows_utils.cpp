@@ -3,10 +3,24 @@
 #include <algorithm>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "ui/kit/box.h"
 #include "ui/kit/frames.h"
 
 namespace Code::UiWindowsUtils {
+namespace {
+
+/// What a panel that has left shows again when it comes back. A leave cut short ends, so that whoever waits for it
+/// goes on.
+void MakeWhole(Node& panel) {
+    if (const Handle<CanvasGroup> group = panel.Get<CanvasGroup>()) {
+        Tweens::Kill(group, true);
+        group->Alpha = 1;
+    }
+}
+
+}  // namespace
 
 Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha, bool overAWholeWindow) {
     if (!back || !panel) return Promise<>::Resolved();
@@ -18,6 +32,22 @@ Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& de
     return Promises::All({FadeOutPromise(back, duration, defaultAlpha), HidePromise(panel, duration)});
 }
 
+Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
+    if (!back || !panel) return Promise<>::Resolved();
+    const Handle<CanvasGroup> group = Kit::Box(*panel).With<CanvasGroup>();
+    Tweens::Kill(group, true);
+    group->Alpha = 1;
+    panel->SetLocalScale(1);
+    // The way it came in, turned round: a slight swell, then it draws back. It keeps its colour until it is small,
+    // since its parts fade one by one and would show through each other while it is large. The dim lifts at an even
+    // pace, so that the panel is not left standing whole on a screen already light.
+    if (defaultAlpha == 0) defaultAlpha = back->Color.A;
+    back->Color.A = defaultAlpha;
+    return Promises::All({Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled(),
+                          Tweens::Scale(panel, LeaveScale, duration).SetEase(Ease::InBack).SetUnscaled(),
+                          Tweens::Fade(group, 0, duration).SetEase(Ease::InCubic).SetUnscaled()});
+}
+
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration) {
     if (!back || !panel) return Promise<>::Resolved();
     // Past its size as it springs in, it is whole, and takes the whole time.
@@ -27,6 +57,7 @@ Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float du
 }
 
 Promise<> ShowPromise(Handle<Node> panel, float duration) {
+    MakeWhole(*panel);
     panel->SetLocalScale(0);
     return Tweens::Scale(panel, 1, duration).SetEase(ShowEase).SetUnscaled();
 }
