@@ -749,10 +749,10 @@ TEST_F(BoardTest, ARepeatedMistakeWithNoRoomToBounceStillKnocksTheArrow) {
     EXPECT_FALSE(Cell(0, 0).isArrowFlying());
 }
 
-// Behind the chain's arrow a tap costs nothing, whether it knocks at its neighbour or bounces across a gap. It must
-// read as a bounce, yet its square must never look like a charged mistake: it glows a pale blue, with no frame of red,
-// and fades back to white rather than snapping there.
-TEST_F(BoardTest, AFreeMistakeBehindTheChainBouncesOnAHarmlessGlow) {
+// Behind the chain's arrow a tap costs nothing, whether it knocks at its neighbour or bounces across a gap, and no
+// hearts bar or shake answers it: its square flashes red as any blocked tap's does, so that the player sees the arrow
+// is stuck, and lands on white, leaving the chain's arrow the one red square.
+TEST_F(BoardTest, AFreeMistakeBehindTheChainFlashesRedAsABlockedTapDoes) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     for (const auto& [row, chain] : {std::pair{">><", 1}, std::pair{">.><", 2}}) {
         SCOPED_TRACE(row);
@@ -763,32 +763,25 @@ TEST_F(BoardTest, AFreeMistakeBehindTheChainBouncesOnAHarmlessGlow) {
         const LevelArrowView& view = *Cell(0, 0).LevelArrowView();
         const Node& arrows = *view.Self().Find("Arrows");
         const SpriteRenderer& square = *view.Self().Find("Square")->Get<SpriteRenderer>();
+        const SpriteRenderer& chainSquare =
+            *Cell(chain, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
         const Vector2 home = arrows.Position();
         const Vector2 place = view.Self().Position();
 
         Do("cell 0 0");
         float forward = 0;
-        float bluest = 0;
         float reddest = 0;
-        float largestStep = 0;
-        Color last = square.Color;
         Driver().WaitUntil(
             [&] {
                 forward = std::max(forward, view.Self().Position().x - place.x + arrows.Position().x - home.x);
-                const Color now = square.Color;
-                bluest = std::max(bluest, now.B - now.R);
-                reddest = std::max(reddest, now.R - now.B);
-                largestStep = std::max(
-                    {largestStep, std::abs(now.R - last.R), std::abs(now.G - last.G), std::abs(now.B - last.B)});
-                last = now;
+                reddest = std::max(reddest, square.Color.R - square.Color.B);
                 return false;
             },
             1.5);
         EXPECT_GT(forward, 0.25f);
-        EXPECT_GT(bluest, 0.1f) << "the square answers the tap";
-        EXPECT_LT(reddest, 0.01f) << "no red on a free mistake";
-        EXPECT_LT(largestStep, 0.08f) << "the glow comes and goes, never jumps";
+        EXPECT_GT(reddest, 0.3f) << "the square answers the tap as a blocked one";
         EXPECT_EQ(square.Color, Color::White());
+        EXPECT_GT(chainSquare.Color.R - chainSquare.Color.B, 0.3f) << "the chain's arrow stays red";
         EXPECT_EQ(arrows.Position(), home);
         EXPECT_EQ(view.Self().Position(), place);
         EXPECT_EQ(Level().HeartsRemaining(), hearts);

@@ -172,10 +172,10 @@ void ProcessArrowClickedSystem::Fail(Cell arrow, int wall) {
     // Read before the charge: the heart it may take would open a grace of its own.
     const bool isSpared = IsHeartSpared();
     const auto endColor = _useFailChains ? ChargeInChain(arrow) : LevelArrowColorState::Default;
-    // Behind the chain's red arrow a tap is already paid for, and with hearts that never run out or right after a lost
-    // heart it costs none: none of these may look charged.
-    const bool isFree = isSpared || (_useFailChains && endColor == LevelArrowColorState::Default);
-    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor, isFree);
+    // With hearts that never run out or right after a lost heart a tap costs none, and must not look charged; the
+    // hearts bar answers it. Behind the chain's red arrow it is already paid for, but nothing else answers it: it
+    // flashes red as any blocked tap does, and lands on white.
+    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor, isSpared);
     if (!_useFailChains) TakeHeartOnFail(arrow);
 }
 
