@@ -134,7 +134,7 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
         Layout::Refresh(*Root);
         const std::string time = "+" + NumberExtensions::ToTimerShortest(45);
         const Handle<Label> seconds = labelWith(time);
-        const Handle<Label> timers = labelWith("x3");
+        const Handle<Label> timers = labelWith("+3");
         const Handle<Label> named = labelWith(Localization::Translate("lose.time.timers"));
         const Handle<Label> description = labelWith(Localization::Translate("lose.time.description"));
         ASSERT_TRUE(seconds && timers && named && description);
@@ -157,7 +157,9 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
         EXPECT_LT(words.Min.y, count.Max().y);
         EXPECT_NEAR((count.Min.x + words.Max().x) / 2, content.Center().x, 0.02f * content.Size.x);
         EXPECT_TRUE(named->FitsItsRect());
-        EXPECT_LT(named->PreferredHeight(), Label::HeightOfLines(2, named->FontSize) - 1) << "on one line";
+        // Read at a glance: at the size of the words above it, on a second line rather than shrunk.
+        EXPECT_FLOAT_EQ(named->FittedFontSize(), Theme::Strong.Size);
+        EXPECT_LT(named->PreferredHeight(), Label::HeightOfLines(3, named->FontSize) - 1) << "on two lines at most";
         EXPECT_EQ(countOf(time), 1) << "the seconds show once";
         EXPECT_GE(content.Min.x, panel->Self().WorldRect().Min.x);
         EXPECT_LE(words.Max().x, content.Max().x);
@@ -165,7 +167,7 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
     Localization::SetLanguage("English");
     // Without cells the strip leaves.
     panel->SetTimers(0);
-    EXPECT_FALSE(labelWith("x3"));
+    EXPECT_FALSE(labelWith("+3"));
     EXPECT_FALSE(labelWith(Localization::Translate("lose.time.timers")));
 }
 
