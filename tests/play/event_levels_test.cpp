@@ -358,7 +358,8 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
     Do("events");
     Press("NoHeartsView/GiveUp");
-    // "Are you sure?" says what the restart forfeits: the points, the tournament's point right after them.
+    // "Are you sure?" says what the restart gives up: the points this level would add, the tournament's point right
+    // after them.
     const int stake =
         cup->GetLevelReward(Container::Current()->Resolve<LevelContext>()->LevelData()->CellIndices.Count());
     ASSERT_GE(stake, 1);
