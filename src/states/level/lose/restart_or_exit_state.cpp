@@ -7,6 +7,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "events/events_observer.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/tournament/tournament_event.h"
@@ -77,7 +78,10 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
         const bool keepsHeight = lines.Count() == _descriptions.Count();
         _descriptions = std::move(lines);
         const float height = _restartView->SetAdditionalDescriptions(_descriptions);
-        if (!keepsHeight) _screen.PlaceRestartView(*_restartView, height);
+        if (keepsHeight) return;
+        // Placed by its height, which its lines give it only once laid out.
+        Layout::Refresh(_restartView->Self());
+        _screen.PlaceRestartView(*_restartView, height);
     });
     _restartView->SetBottomText(GoesHome());
     _restartView->SetLosesPicture(true);
