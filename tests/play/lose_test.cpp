@@ -1506,8 +1506,6 @@ TEST_F(LoseTest, TimeIsSoldForOneAdAndThenOnlyForCoins) {
 
 TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
     Configs().TimerModeConfig->PriceTimeRestoreSeconds = 45;
-    // Told apart from the hearts that another level's offer gives, both being a gain.
-    Configs().TimerModeConfig->TimerCellsForRestore = Get<GameVariables>().OfferHeartsRestore + 1;
     Start->GameplayType = LevelGameplayType::TimerMode;
     Play();
     RunOutOfTime();
@@ -1516,7 +1514,7 @@ TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
     const Json hearts = Format("+{0}", Get<GameVariables>().OfferHeartsRestore);
     EXPECT_EQ(std::ranges::count(texts, hearts), 0) << "no hearts to give";
     const int timers = Configs().TimerModeConfig->TimerCellsForRestore;
-    EXPECT_EQ(std::ranges::count(texts, Json(Format("+{0}", timers))), 1) << "the panel's timer cells";
+    EXPECT_EQ(std::ranges::count(texts, Json(Format("x{0}", timers))), 1) << "the panel's timer cells";
 
     Do("press NoHeartsOfferCurrencyView/Price");
     Driver().Wait(5);
@@ -1532,7 +1530,7 @@ TEST_F(LoseTest, TimeBoughtOnAReplayResumesPlay) {
     Start->GameplayType = LevelGameplayType::TimerMode;
     Play();
     RunOutOfTime();
-    const Json timers = Format("+{0}", Configs().TimerModeConfig->TimerCellsForRestore);
+    const Json timers = Format("x{0}", Configs().TimerModeConfig->TimerCellsForRestore);
     EXPECT_EQ(std::ranges::count(Do("screen")["texts"], timers), 0) << "the panel promises no timer cells";
     Press("TimerModeTimeoutView/Ad");
     Driver().Wait(5);

@@ -134,7 +134,7 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
         Layout::Refresh(*Root);
         const std::string time = "+" + NumberExtensions::ToTimerShortest(45);
         const Handle<Label> seconds = labelWith(time);
-        const Handle<Label> timers = labelWith("+3");
+        const Handle<Label> timers = labelWith("x3");
         const Handle<Label> named = labelWith(Localization::Translate("lose.time.timers"));
         const Handle<Label> description = labelWith(Localization::Translate("lose.time.description"));
         ASSERT_TRUE(seconds && timers && named && description);
@@ -167,7 +167,7 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
     Localization::SetLanguage("English");
     // Without cells the strip leaves.
     panel->SetTimers(0);
-    EXPECT_FALSE(labelWith("+3"));
+    EXPECT_FALSE(labelWith("x3"));
     EXPECT_FALSE(labelWith(Localization::Translate("lose.time.timers")));
 }
 

@@ -23,7 +23,7 @@ void TimerModeTimeoutView::Build() {
     _ticketGap = "";
     _addTimeText = Kit::Badge(_hero, {}, Theme::Blue, BadgeHeight).Bottom(-BadgeHeight / 2)->Caption;
     // The words say what the count buys, so they read in full ink beside it, at the size of the words above, rather
-    // than as a footnote; the count is a gain, as the clock's added time is.
+    // than as a footnote.
     const auto timers =
         Kit::Row(DisableGo, 24).HugWidth().Height(StripHeight).AtX(0).Bottom(OnDescription() + StripGap);
     _timersRow = timers;
@@ -40,7 +40,7 @@ void TimerModeTimeoutView::SetAddTime(int seconds) {
 
 void TimerModeTimeoutView::SetTimers(int timers) {
     _timersRow->SetActive(timers > 0);
-    _giveTimers->Caption->SetText(Format("+{0}", timers));
+    _giveTimers->Caption->SetText(Format("x{0}", timers));
 }
 
 }  // namespace Code
