@@ -111,6 +111,24 @@ TEST_F(WindowTest, APopupLeavesGentlyAndTakesNoPressOnItsWay) {
     EXPECT_EQ(confirmed, 1);
 }
 
+// A popup shown again on its way out grows in from nothing as at any opening, rather than standing whole at once, and
+// the leave it broke off ends then for whoever waits for it.
+TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
+    ExitView& view = AddView<ExitView>(*Root);
+    const Node& panel = Open(view);
+    Loop::Run(1);
+    const Promise<> hidden = view.Hide();
+    Loop::Run(0.12f);
+    view.Show();
+    Loop::Run(0.05f);
+    EXPECT_LT(panel.LocalScale().x, 0.8f) << "still growing";
+    EXPECT_FALSE(hidden.IsPending());
+    Loop::Run(1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 1);
+    EXPECT_GT(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
+}
+
 // The dim deepens straight to its resting alpha: it never darkens past it for a frame on its way in.
 TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlphaWithoutDarkeningPastIt) {
     ExitView& view = AddView<ExitView>(*Root);

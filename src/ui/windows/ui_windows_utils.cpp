@@ -11,8 +11,8 @@
 namespace Code::UiWindowsUtils {
 namespace {
 
-/// What a panel that has left shows again when it comes back. A leave cut short ends, so that whoever waits for it
-/// goes on.
+/// What a panel that has left shows again when it comes back: whole, with the fade of a leave still under way
+/// ended. Only that fade: the leave's swell and dim are the window's to stop.
 void MakeWhole(Node& panel) {
     if (const Handle<CanvasGroup> group = panel.Get<CanvasGroup>()) {
         Tweens::Kill(group, true);
@@ -43,9 +43,11 @@ Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& d
     // pace, so that the panel is not left standing whole on a screen already light.
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
     back->Color.A = defaultAlpha;
-    return Promises::All({Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled(),
-                          Tweens::Scale(panel, LeaveScale, duration).SetEase(Ease::InBack).SetUnscaled(),
-                          Tweens::Fade(group, 0, duration).SetEase(Ease::InCubic).SetUnscaled()});
+    // A popup shown again on its way out stops its leave where it stands; the leave is over then, and whoever waits
+    // for it goes on, in the next update.
+    return Promises::All({Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled().WhenEnded(),
+                          Tweens::Scale(panel, LeaveScale, duration).SetEase(Ease::InBack).SetUnscaled().WhenEnded(),
+                          Tweens::Fade(group, 0, duration).SetEase(Ease::InCubic).SetUnscaled().WhenEnded()});
 }
 
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration) {
