@@ -12,6 +12,7 @@
 #include "sdks/consent/user_consent_manager.h"
 #include "shop/piggy/piggy_bank_info_view.h"
 #include "support/ui_test.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
 #include "ui/settings/exit_view.h"
 #include "ui/windows/floating_text_window.h"
@@ -108,6 +109,25 @@ TEST_F(WindowTest, APopupLeavesGentlyAndTakesNoPressOnItsWay) {
     EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 1);
     EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
     Tap(view.Self().Find("Confirm"));
+    EXPECT_EQ(confirmed, 1);
+}
+
+// The leave holds every press only while it lasts: a button that spends, in a popup that takes presses as soon as it
+// stands, is not kept waiting by the leave once the popup is back.
+TEST_F(WindowTest, ALeaveLeavesNoWaitOnWhatSpendsForItsNextOpening) {
+    ExitView& view = AddView<ExitView>(*Root);
+    int confirmed = 0;
+    view.OnConfirmClick.Connect(nullptr, [&] { ++confirmed; });
+    Node& confirm = *view.Self().Find("Confirm");
+    confirm.Get<Kit::PushButton>()->Spends = true;
+    Open(view);
+    Loop::Run(1);
+    view.Hide();
+    Loop::Run(PopupWindow::LeaveDuration + 0.05f);
+    view.Disable();
+    Open(view);
+    Loop::Run(0.2f);
+    Tap(&confirm);
     EXPECT_EQ(confirmed, 1);
 }
 

@@ -51,7 +51,7 @@ Promise<> PopupWindow::Show() {
 Promise<> PopupWindow::Hide(float duration) {
     StepDown();
     for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
-        if (part) Kit::HoldPresses(*part, duration);
+        if (part) Kit::HoldAll(*part, duration);
     }
     return Leave(_back, _panel, duration);
 }
