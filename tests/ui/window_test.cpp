@@ -94,10 +94,12 @@ TEST_F(WindowTest, APopupLeavesGentlyAndTakesNoPressOnItsWay) {
 
     const Promise<> hidden = view.Hide();
     Loop::Run(0.1f);
+    EXPECT_GT(panel.LocalScale().x, 0.6f) << "still seen halfway";
+    const float alpha = panel.Get<CanvasGroup>()->Alpha;
+    EXPECT_GT(alpha, 0.5f);
+    EXPECT_LT(alpha, 0.85f) << "and seen to fade by then, not only in the last frames";
     Tap(view.Self().Find("Confirm"));
     EXPECT_TRUE(hidden.IsPending());
-    EXPECT_GT(panel.LocalScale().x, 0.6f) << "still seen halfway";
-    EXPECT_GT(panel.Get<CanvasGroup>()->Alpha, 0.5f);
     Loop::Run(PopupWindow::LeaveDuration);
     EXPECT_FALSE(hidden.IsPending());
     EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 0);

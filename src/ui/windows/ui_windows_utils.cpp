@@ -38,16 +38,16 @@ Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& d
     Tweens::Kill(group, true);
     group->Alpha = 1;
     panel->SetLocalScale(1);
-    // The way it came in, turned round: a slight swell, then it draws back. It keeps its colour until it is small,
-    // since its parts fade one by one and would show through each other while it is large. The dim lifts at an even
-    // pace, so that the panel is not left standing whole on a screen already light.
+    // The way it came in, turned round: a slight swell, then it draws back. It fades gently from the start, so that
+    // the leave is seen over its whole time rather than in its last frames; the dim lifts at an even pace, so that the
+    // panel is not left standing whole on a screen already light.
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
     back->Color.A = defaultAlpha;
     // A popup shown again on its way out stops its leave where it stands; the leave is over then, and whoever waits
     // for it goes on, in the next update.
     return Promises::All({Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled().WhenEnded(),
                           Tweens::Scale(panel, LeaveScale, duration).SetEase(Ease::InBack).SetUnscaled().WhenEnded(),
-                          Tweens::Fade(group, 0, duration).SetEase(Ease::InCubic).SetUnscaled().WhenEnded()});
+                          Tweens::Fade(group, 0, duration).SetEase(Ease::InQuad).SetUnscaled().WhenEnded()});
 }
 
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration) {
