@@ -159,19 +159,17 @@ protected:
 
     /// The lose screen of an event's level leaves the level's own lives in view, all spent, as it does a level's
     /// hearts, with no count of them that reads as a stock: the stock of hearts stands apart under its tag, and leads
-    /// to their refills, as on any level's that takes hearts. A journey's level on its own energy takes none, and
-    /// its window, about that energy, has no stock of hearts over it.
-    void ExpectTheBarShowsTheLivesRunOut(bool takesHearts = true) {
+    /// to their refills, as on any level's.
+    void ExpectTheBarShowsTheLivesRunOut() {
         const Json screen = Do("screen");
         const int most = Container::Current()->Resolve<LevelContext>()->HeartsMax();
         const std::vector<std::string> texts = screen["texts"];
         const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
         EXPECT_FALSE(shows(Format("0/{0}", most))) << screen.dump();
-        EXPECT_EQ(shows(Localization::Translate("hearts.stock")), takesHearts) << screen.dump();
-        EXPECT_EQ(std::ranges::any_of(screen["buttons"],
-                                      [](const Json& button) { return button["name"] == "EnergyPanelView/Hearts"; }),
-                  takesHearts)
-            << screen.dump();
+        EXPECT_TRUE(shows(Localization::Translate("hearts.stock"))) << screen.dump();
+        EXPECT_TRUE(std::ranges::any_of(screen["buttons"], [](const Json& button) {
+            return button["name"] == "EnergyPanelView/Hearts";
+        })) << screen.dump();
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         const Node& lives = *scene->TryGetObject<GameplayBarsView>()->HeartsPanelContainer;
         EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(lives));
@@ -991,7 +989,7 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(travel->GetEnergy().first, 0);
     EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, maxEnergy)
         << "an offer gives back all of the journey's energy";
-    ExpectTheBarShowsTheLivesRunOut(false);
+    ExpectTheBarShowsTheLivesRunOut();
 
     // An advert buys the journey's energy back, and play goes on with it.
     Do("ads reward");

@@ -38,11 +38,9 @@ void GameLostState::Enter() {
     _lava.MarkLevelLost();
     _playerData.Save(true);
     // An event's level is played on the event's own lives, which the bar shows in place of the hearts. Its lose screen
-    // leaves them in the top row, spent, as it does a level's hearts; the stock of hearts stands apart under its tag
-    // wherever hearts are counted, but for a journey on its own energy: its levels take no heart, and the window is
-    // about that energy alone.
-    const bool showsHearts = _energy.IsEnabled() && !EcsExtensions::IsEventEnergy(_level);
-    _screen.Open(showsHearts).Then(this, &GameLostState::ShowFirstPanel);
+    // leaves them in the top row, spent, as it does a level's hearts; the stock of hearts stands apart under its tag on
+    // every level's, wherever hearts are counted at all.
+    _screen.Open(_energy.IsEnabled()).Then(this, &GameLostState::ShowFirstPanel);
 }
 
 void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
