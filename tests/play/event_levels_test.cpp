@@ -364,10 +364,10 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     const int stake =
         cup->GetLevelReward(Container::Current()->Resolve<LevelContext>()->LevelData()->CellIndices.Count());
     ASSERT_GE(stake, 1);
-    const std::string forfeit = Format("{0}{1}", stake, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
+    const std::string pointsText = Format("{0}{1}", stake, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
     const auto says = [&] {
         return std::ranges::any_of(Node::World().GetAllInChildren<RestartDescriptionTp>(), [&](const auto& row) {
-            return row->Self().ActiveInHierarchy() && row->Text->Text().find(forfeit) != std::string::npos;
+            return row->Self().ActiveInHierarchy() && row->Text->Text().find(pointsText) != std::string::npos;
         });
     };
     EXPECT_TRUE(Driver().WaitUntil(says, 2));
