@@ -750,50 +750,67 @@ TEST_F(BoardTest, ARepeatedMistakeWithNoRoomToBounceStillKnocksTheArrow) {
     EXPECT_FALSE(Cell(0, 0).isArrowFlying());
 }
 
-// Behind the chain's arrow a tap costs nothing, whether it knocks at its neighbour or bounces across a gap. It must
-// read as a bounce, yet its square must never look like a charged mistake: it glows a pale blue, with no frame of red,
-// and fades back to white rather than snapping there.
-TEST_F(BoardTest, AFreeMistakeBehindTheChainBouncesOnAHarmlessGlow) {
+// Behind the chain's arrow a tap costs nothing, whether it knocks at its neighbour or bounces across a gap, and no
+// hearts bar or shake answers it: its square flashes red as any blocked tap's does, so that the player sees the arrow
+// is stuck, and lands on white, leaving the chain's arrow the one red square. A tap on the chain's arrow itself keeps
+// its square red throughout. So too in the moments after the chain's heart, once the shake lets a finger through
+// again and the grace after a lost heart still runs: these taps are no new mistake to be let off.
+TEST_F(BoardTest, AFreeMistakeBehindTheChainFlashesRedAsABlockedTapDoes) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
-    for (const auto& [row, chain] : {std::pair{">><", 1}, std::pair{">.><", 2}}) {
-        SCOPED_TRACE(row);
-        Play({row});
-        Do(Format("cell {0} 0", chain));
-        Do("wait 1");
-        const int hearts = Level().HeartsRemaining();
-        const LevelArrowView& view = *Cell(0, 0).LevelArrowView();
+    Configs().GameConfig->LifeConsumeDelay = 0.6f;
+    const struct {
+        const char* Row;
+        int Chain;
+        bool OnTheChain;
+        float After;
+    } cases[] = {
+        {">><", 1, false, 1},     {">.><", 2, false, 1},  {">><", 1, false, 0.4f},
+        {">.><", 2, false, 0.4f}, {">><", 1, true, 0.4f}, {">.><", 2, true, 0.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Row << (c.OnTheChain ? " on the chain" : " behind it") << " after "
+                                        << c.After << " s");
+        Play({c.Row});
+        Level().ReplaceHeartsRemaining(3);
+        Do(Format("cell {0} 0", c.Chain));
+        Driver().Wait(c.After);
+        ASSERT_TRUE(Board().Input.isInputAvailable()) << "a finger reaches the board";
+        ASSERT_EQ(Level().HeartsRemaining(), 2);
+        const int x = c.OnTheChain ? c.Chain : 0;
+        const LevelArrowView& view = *Cell(x, 0).LevelArrowView();
         const Node& arrows = *view.Self().Find("Arrows");
         const SpriteRenderer& square = *view.Self().Find("Square")->Get<SpriteRenderer>();
+        const SpriteRenderer& chainSquare =
+            *Cell(c.Chain, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
         const Vector2 home = arrows.Position();
         const Vector2 place = view.Self().Position();
+        const int taps = Progress().ArrowTaps;
 
-        Do("cell 0 0");
+        TapCell(Driver(), Board().CameraView(), x, 0);
+        ASSERT_EQ(Progress().ArrowTaps, taps + 1) << "the tap is taken";
         float forward = 0;
-        float bluest = 0;
         float reddest = 0;
-        float largestStep = 0;
-        Color last = square.Color;
+        float palest = 1;
         Driver().WaitUntil(
             [&] {
                 forward = std::max(forward, view.Self().Position().x - place.x + arrows.Position().x - home.x);
-                const Color now = square.Color;
-                bluest = std::max(bluest, now.B - now.R);
-                reddest = std::max(reddest, now.R - now.B);
-                largestStep = std::max(
-                    {largestStep, std::abs(now.R - last.R), std::abs(now.G - last.G), std::abs(now.B - last.B)});
-                last = now;
+                reddest = std::max(reddest, square.Color.R - square.Color.B);
+                palest = std::min(palest, square.Color.R - square.Color.B);
                 return false;
             },
             1.5);
-        EXPECT_GT(forward, 0.25f);
-        EXPECT_GT(bluest, 0.1f) << "the square answers the tap";
-        EXPECT_LT(reddest, 0.01f) << "no red on a free mistake";
-        EXPECT_LT(largestStep, 0.08f) << "the glow comes and goes, never jumps";
-        EXPECT_EQ(square.Color, Color::White());
+        EXPECT_GT(forward, c.OnTheChain && c.Chain == 1 ? 0.05f : 0.25f);
+        EXPECT_GT(reddest, 0.3f) << "the square answers the tap as a blocked one";
+        if (c.OnTheChain) {
+            EXPECT_GT(palest, 0.3f) << "the chain's square never leaves its red";
+        } else {
+            EXPECT_EQ(square.Color, Color::White());
+        }
+        EXPECT_GT(chainSquare.Color.R - chainSquare.Color.B, 0.3f) << "the chain's arrow stays red";
         EXPECT_EQ(arrows.Position(), home);
         EXPECT_EQ(view.Self().Position(), place);
-        EXPECT_EQ(Level().HeartsRemaining(), hearts);
-        EXPECT_FALSE(Cell(0, 0).isArrowFlying());
+        EXPECT_EQ(Level().HeartsRemaining(), 2);
+        EXPECT_FALSE(Cell(x, 0).isArrowFlying());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/configs/interstitial_ads_config.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
@@ -180,6 +181,14 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_GT(small.Min.y, big.Max().y) << "the second choice stands over the way on";
     EXPECT_NEAR(small.Width(), big.Width(), 1) << "the two stand as a pair, as wide";
     EXPECT_LT(std::abs(small.Center().x - big.Center().x), big.Width() / 20) << "the one over the other";
+    // Its words read at a small button's own size in every language, beside the price.
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Driver().Wait(0.1);
+        const Label& caption = *button("Another")->Caption;
+        EXPECT_GE(caption.FittedFontSize(), 0.97f * caption.FontSize) << language;
+    }
+    Localization::SetLanguage("English");
 
     Press("BookEventMainView/PlayPage");
     Do("wait 2");

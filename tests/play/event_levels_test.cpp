@@ -56,6 +56,7 @@
 #include "playerdata/model/player_model.h"
 #include "shop/offers/offers_container_view.h"
 #include "shop/piggy/piggy_bank_win_button_view.h"
+#include "states/level/lose/game_lost_screen.h"
 #include "states/level/merge_state_machine.h"
 #include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
@@ -364,14 +365,15 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
     Do("events");
     Press("NoHeartsView/GiveUp");
-    // "Are you sure?" says what the restart forfeits: the points, the tournament's point right after them.
+    // "Are you sure?" says what the restart gives up: the points this level would add, the tournament's point right
+    // after them.
     const int stake =
         cup->GetLevelReward(Container::Current()->Resolve<LevelContext>()->LevelData()->CellIndices.Count());
     ASSERT_GE(stake, 1);
-    const std::string forfeit = Format("{0}{1}", stake, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
+    const std::string pointsText = Format("{0}{1}", stake, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
     const auto says = [&] {
         return std::ranges::any_of(Node::World().GetAllInChildren<RestartDescriptionTp>(), [&](const auto& row) {
-            return row->Self().ActiveInHierarchy() && row->Text->Text().find(forfeit) != std::string::npos;
+            return row->Self().ActiveInHierarchy() && row->Text->Text().find(pointsText) != std::string::npos;
         });
     };
     EXPECT_TRUE(Driver().WaitUntil(says, 2));
@@ -396,6 +398,42 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     Win();
     EXPECT_GT(cup->Progress()->EventPoints, 0);
     EXPECT_EQ(cup->Progress()->EventPoints, cup->GetLevelReward(tiles));
+}
+
+// A cup that ends while "Are you sure?" asks takes its line away with the next change of the hearts: the question,
+// a line shorter, keeps its place over the offer under it, as it would have opened so.
+TEST_F(EventLevelsTest, TheQuestionAfterALossKeepsOverItsOfferWhenACupsLineGoes) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    ASSERT_TRUE(cup);
+    OpenCard("weekend_cup");
+    DismissPopups();
+    Press("TournamentEventMainView/Play");
+    Do("wait 3");
+    Model().Energy = 0;
+    EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
+    Press("NoHeartsView/GiveUp");
+    Do("wait 2");
+    const GameLostStateData& placed = Container::Current()->Resolve<GameLostScreen>()->StateData;
+    ASSERT_TRUE(placed.Offer);
+    const auto rows = [] {
+        return std::ranges::count_if(Node::World().GetAllInChildren<RestartDescriptionTp>(),
+                                     [](const auto& row) { return row->Self().ActiveInHierarchy(); });
+    };
+    const auto gap = [&] {
+        const Handle<NoHeartsRestartView> question = Node::World().GetInChildren<NoHeartsRestartView>();
+        return ScreenSpace::RectOf(question->Self()).Min.y - ScreenSpace::RectOf(*placed.Offer).Max().y;
+    };
+    ASSERT_EQ(rows(), 2) << "the cup's stake and the missing heart";
+    const float before = gap();
+    cup->NeedToCleanup = true;
+    const EnergyConfig& hearts = *Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig;
+    Do(Format("skip {0}", hearts.LevelPrice * hearts.RestoreDuration * 60 + 1));
+    Do("wait 2");
+    ASSERT_EQ(rows(), 1) << "the price of a try alone";
+    EXPECT_NEAR(gap(), before, 2);
 }
 
 // A cup that ends during a level has nothing more to give: the lose screen puts none of its points at stake.

@@ -1228,27 +1228,56 @@ TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
-// Hearts that come back while the question is open turn its line from what is missing into the price of another try.
+// Hearts that come back while the question is open turn its line from what is missing into the price of another try,
+// whether time brings them or a refill bought from the lose screen's pill; the price shows only once the pill holds it.
 TEST_F(LoseTest, TheRestartsLineFollowsHeartsThatArriveWhileItAsks) {
     const EnergyConfig& config = *Configs().EnergyConfig;
     const std::string price = std::to_string(config.LevelPrice);
     const std::string shortfall = Format(Localization::Translate("energy_restart_short"), price);
     const std::string cost = Format(Localization::Translate(config.RestartTerm), price);
+    const auto ask = [&] {
+        Model().Energy = 0;
+        Lose();
+        Press("NoHeartsView/GiveUp");
+        const std::vector<std::string> texts = Do("screen")["texts"];
+        ASSERT_EQ(std::ranges::count(texts, shortfall), 1);
+    };
+    const auto restart = [&] {
+        Press("NoHeartsRestartView/Restart");
+        Driver().Wait(3);
+        EXPECT_FALSE(Shows("EnergyRestoreView")) << "the hearts are there to pay for it";
+        EXPECT_EQ(Substate(), "GameplayState");
+    };
     Play();
-    Model().Energy = 0;
-    Lose();
-    Press("NoHeartsView/GiveUp");
-    std::vector<std::string> texts = Do("screen")["texts"];
-    ASSERT_EQ(std::ranges::count(texts, shortfall), 1);
+    ask();
     Do(Format("skip {0}", config.LevelPrice * config.RestoreDuration * 60 + 1));
     Driver().Wait(3);
     ASSERT_GE(Model().Energy, config.LevelPrice);
-    texts = Do("screen")["texts"];
+    std::vector<std::string> texts = Do("screen")["texts"];
     EXPECT_EQ(std::ranges::count(texts, shortfall), 0);
     EXPECT_EQ(std::ranges::count(texts, cost), 1);
-    Press("NoHeartsRestartView/Restart");
-    Driver().Wait(3);
-    EXPECT_FALSE(Shows("EnergyRestoreView")) << "the hearts are there to pay for it";
+    restart();
+
+    Model().EnergyFreeClaimed = false;
+    ask();
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    Do("press EnergyRestoreItemView/Price");
+    const int most = config.MaxEnergy;
+    bool costShown = false;
+    for (double waited = 0; waited < 5; waited += 1 / 30.0) {
+        texts = Do("screen")["texts"];
+        const bool shows = std::ranges::count(texts, cost) == 1;
+        for (int pill = 0; pill < config.LevelPrice; ++pill) {
+            EXPECT_FALSE(shows && std::ranges::count(texts, Format("{0}/{1}", pill, most)))
+                << "the price of a try shows while the pill holds " << pill << " at " << waited << " s";
+        }
+        costShown = costShown || shows;
+        Driver().Wait(1 / 30.0);
+    }
+    EXPECT_TRUE(costShown);
+    EXPECT_EQ(std::ranges::count(texts, shortfall), 0);
+    restart();
 }
 
 TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScreens) {
@@ -1416,10 +1445,17 @@ TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTa
     Do("press EnergyRestoreItemView/Price");
     const int most = Configs().EnergyConfig->MaxEnergy;
     const std::string full = StripMarkup(EnergyPanelView::FullText(most));
+    // The question's line stays as the player read it when pressing Restart, though the hearts arrive under it.
+    const std::string shortfall =
+        Format(Localization::Translate("energy_restart_short"), std::to_string(Configs().EnergyConfig->LevelPrice));
     int landedBeforeTheStart = 0;
     double fullBeforeTheStart = 0;
     for (double waited = 0; waited < 6 && Substate() == "RestartOrExitState"; waited += 0.05) {
         const std::vector<std::string> texts = Do("screen")["texts"];
+        EXPECT_TRUE(std::ranges::any_of(
+            Node::World().GetAllInChildren<RestartDescriptionTp>(),
+            [&](const auto& row) { return row->Self().ActiveSelf() && StripMarkup(row->Text->Text()) == shortfall; }))
+            << waited << " s";
         for (int shown = 1; shown < most; ++shown) {
             if (std::ranges::count(texts, Format("{0}/{1}", shown, most))) landedBeforeTheStart = shown;
         }

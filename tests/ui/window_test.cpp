@@ -6,11 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "sdks/consent/user_consent_manager.h"
 #include "shop/piggy/piggy_bank_info_view.h"
 #include "support/ui_test.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
 #include "ui/settings/exit_view.h"
 #include "ui/windows/floating_text_window.h"
@@ -81,12 +83,80 @@ TEST_F(WindowTest, APopupOpensInRealTimeAndAnswersItsButtons) {
     EXPECT_EQ(confirmed, 1);
 }
 
+// A popup leaves over about a fifth of a second, seen to go rather than snapping shut, and takes no press meanwhile; it
+// comes back whole when it is shown again.
+TEST_F(WindowTest, APopupLeavesGentlyAndTakesNoPressOnItsWay) {
+    ExitView& view = AddView<ExitView>(*Root);
+    int confirmed = 0;
+    view.OnConfirmClick.Connect(nullptr, [&] { ++confirmed; });
+    const Node& panel = Open(view);
+    Loop::Run(1);
+
+    const Promise<> hidden = view.Hide();
+    Loop::Run(0.1f);
+    EXPECT_GT(panel.LocalScale().x, 0.6f) << "still seen halfway";
+    const float alpha = panel.Get<CanvasGroup>()->Alpha;
+    EXPECT_GT(alpha, 0.5f);
+    EXPECT_LT(alpha, 0.85f) << "and seen to fade by then, not only in the last frames";
+    Tap(view.Self().Find("Confirm"));
+    EXPECT_TRUE(hidden.IsPending());
+    Loop::Run(PopupWindow::LeaveDuration);
+    EXPECT_FALSE(hidden.IsPending());
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 0);
+    EXPECT_EQ(confirmed, 0) << "a press on the leaving popup";
+
+    view.Disable();
+    Open(view);
+    Loop::Run(1);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    Tap(view.Self().Find("Confirm"));
+    EXPECT_EQ(confirmed, 1);
+}
+
+// The leave holds every press only while it lasts: a button that spends, in a popup that takes presses as soon as it
+// stands, is not kept waiting by the leave once the popup is back.
+TEST_F(WindowTest, ALeaveLeavesNoWaitOnWhatSpendsForItsNextOpening) {
+    ExitView& view = AddView<ExitView>(*Root);
+    int confirmed = 0;
+    view.OnConfirmClick.Connect(nullptr, [&] { ++confirmed; });
+    Node& confirm = *view.Self().Find("Confirm");
+    confirm.Get<Kit::PushButton>()->Spends = true;
+    Open(view);
+    Loop::Run(1);
+    view.Hide();
+    Loop::Run(PopupWindow::LeaveDuration + 0.05f);
+    view.Disable();
+    Open(view);
+    Loop::Run(0.2f);
+    Tap(&confirm);
+    EXPECT_EQ(confirmed, 1);
+}
+
+// A popup shown again on its way out grows in from nothing as at any opening, rather than standing whole at once, and
+// the leave it broke off ends then for whoever waits for it.
+TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
+    ExitView& view = AddView<ExitView>(*Root);
+    const Node& panel = Open(view);
+    Loop::Run(1);
+    const Promise<> hidden = view.Hide();
+    Loop::Run(0.12f);
+    view.Show();
+    Loop::Run(0.05f);
+    EXPECT_LT(panel.LocalScale().x, 0.8f) << "still growing";
+    EXPECT_FALSE(hidden.IsPending());
+    Loop::Run(1);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 1);
+    EXPECT_GT(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
+}
+
 // The dim deepens straight to its resting alpha: it never darkens past it for a frame on its way in.
 TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlphaWithoutDarkeningPastIt) {
     ExitView& view = AddView<ExitView>(*Root);
     Image& back = *view.Self().Find("Back")->Get<Image>();
     view.Hide();
-    Loop::Run(0.2f);
+    Loop::Run(0.3f);
     EXPECT_EQ(back.Color.A, 0);
     back.Color.A = 0.1f;
     view.Show();

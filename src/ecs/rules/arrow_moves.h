@@ -60,8 +60,8 @@ void StartArrowMoveSuccess(BoardServices& board, const List<int>& entities, cons
 /// The arrows light up from the tapped one outwards, and leave from the far end.
 void StartLineArrowsMoveSuccess(BoardServices& board, const List<int>& entities, bool useEvent, float highlightDelay,
                                 float moveDelay);
-/// Bounces an arrow off the row or column `wallPos`. A long arrow only flashes. One that `isFree`, a mistake charged
-/// already, shows no red.
+/// Bounces an arrow off the row or column `wallPos`. A long arrow only flashes. One that `isFree`, a mistake costing
+/// nothing, shows no red but a pale glow.
 void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& entities,
                         LevelArrowColorState endColorState, bool isFree = false);
 /// Applies to the flights under way, and to later ones.

@@ -31,7 +31,7 @@ public:
     void AddEventPoints(int points);
     int GetLevelReward(int tilesCount) const;
     std::string GetTimer() const;
-    /// Says what a restart forfeits, `{0}`.
+    /// Says that a restart gives up the points this level would add, `{0}`.
     std::string RestartLevelTerm() const { return Data->RestartLevelTerm; }
     const GiftReward* GiftOf(int place) const;
     void SendPlayLevel() const;

@@ -8,7 +8,8 @@ namespace Code {
 /// A race for points over a weekend, against simulated players.
 struct TournamentEventData : ThemedEventData {
     std::string CardButtonTerm = "common.play";
-    /// On the lose screen: what a restart forfeits, `{0}` being the points and their sign.
+    /// On the lose screen: the points this level would have added, which a restart gives up, `{0}` being the points and
+    /// their sign.
     std::string RestartLevelTerm = "tournament.restart_level";
     int LevelTilesPerPoint = 50;
     // Carried, but the points of a level always lie between 1 and 15.

@@ -1,5 +1,7 @@
 #include "states/game/splash_progress.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
@@ -7,7 +9,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/splash/splash_view.h"
-#include "ui/windows/ui_window.h"
+#include "ui/windows/popup_window.h"
 
 namespace Code {
 namespace {
@@ -17,7 +19,7 @@ constexpr float FillStep = 0.05f;
 // running events, and a level resumed at launch up to 0.4 s to stand.
 constexpr float LongestFirstScreen = 2.5f;
 // A window's shrink, and the frame that destroys it.
-constexpr float LongestWindowClose = UiWindow::HideDuration + 0.05f;
+constexpr float LongestWindowClose = std::max(UiWindow::HideDuration, PopupWindow::LeaveDuration) + 0.05f;
 // A window that shows no frame, as a minimised one, does not keep the game on its splash.
 constexpr float LongestWaitForWindow = 2;
 

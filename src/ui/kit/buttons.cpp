@@ -563,15 +563,10 @@ bool PressForKey(Button& button) {
     return true;
 }
 
-namespace {
-
-/// Keeps every button in `node` from taking a press for `seconds` of real time.
 void HoldAll(Node& node, float seconds) {
     const Handle<PressHold> hold = PressHold::Take(node);
     Delay(seconds, TimeMode::Unscaled).Then(hold, [hold] { hold->Let(); });
 }
-
-}  // namespace
 
 void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) {
     // Within a fiftieth of its size, a panel of the popups' width is a few pixels short of them, which no eye follows.

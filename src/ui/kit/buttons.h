@@ -155,6 +155,9 @@ bool PressForKey(Button& button);
 /// does nothing. A second hold ends when the later one does. Its buttons that spend wait until it has stood a moment
 /// untouched (`HoldWhatSpends`).
 void HoldPresses(Node& node, float seconds);
+/// Only the plain hold of every button in `node` for `seconds` of real time, for a panel on its way out: what pays
+/// in it is not made to wait again once it is back.
+void HoldAll(Node& node, float seconds);
 /// The same for a panel that grows in, after `delay`, over `seconds` with `ease`: it takes presses from the moment it
 /// looks whole, when what is left of its growth is too slight to be seen, rather than looking ready a moment before.
 void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay = 0);

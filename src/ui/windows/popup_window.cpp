@@ -1,5 +1,6 @@
 #include "ui/windows/popup_window.h"
 
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/frames.h"
@@ -35,6 +36,10 @@ Kit::PopupFrame PopupWindow::BuildPopup(float width) {
 
 Promise<> PopupWindow::Show() {
     StandOnTop();
+    // Shown again on its way out, it grows in from nothing as at any opening: the leave stops where it stands, and
+    // ends for whoever waits for it.
+    if (_back) Tweens::Kill(_back);
+    if (_panel) Tweens::Kill(_panel);
     if (_holdsQuickPresses) {
         for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
             if (part) Kit::HoldPressesWhileGrowing(*part, ShowDuration, UiWindowsUtils::ShowEase);
@@ -45,7 +50,10 @@ Promise<> PopupWindow::Show() {
 
 Promise<> PopupWindow::Hide(float duration) {
     StepDown();
-    return UiWindow::Hide(_back, _panel, duration);
+    for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
+        if (part) Kit::HoldAll(*part, duration);
+    }
+    return Leave(_back, _panel, duration);
 }
 
 bool PopupWindow::IsAnyOpen() {

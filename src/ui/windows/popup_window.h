@@ -8,8 +8,12 @@ namespace Code {
 /// open takes the other's place on the screen until it hides again, so that one panel shows over one dim.
 class PopupWindow : public UiWindow {
 public:
+    /// A popup leaves more gently than a bare window hides: long enough for the eye to follow it away.
+    static constexpr float LeaveDuration = 0.22f;
+
     Promise<> Show();
-    Promise<> Hide(float duration = HideDuration);
+    /// Its buttons take no press while it leaves, and a press on it goes no further to what lies beneath.
+    Promise<> Hide(float duration = LeaveDuration);
     /// Whether a popup stands over the screen now, from the moment it starts to show until it starts to hide.
     static bool IsAnyOpen();
 

@@ -70,6 +70,10 @@ Promise<> UiWindow::Hide(Handle<Image> back, Handle<Node> panel, float duration)
     return UiWindowsUtils::Hide(back, panel, duration, _defaultAlpha);
 }
 
+Promise<> UiWindow::Leave(Handle<Image> back, Handle<Node> panel, float duration) {
+    return UiWindowsUtils::Leave(back, panel, duration, _defaultAlpha);
+}
+
 Promise<> UiWindow::ShowFromLeft() {
     return Slide(-1, 0);
 }

@@ -54,6 +54,8 @@ public:
 protected:
     /// The resting alpha of the background that `Show` fades in, or 0 before the first.
     float RestingDim() const { return _defaultAlpha; }
+    /// A popup's way out (`UiWindowsUtils::Leave`), from the same resting dim.
+    Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration);
 
 private:
     void SetOpen(bool open);

@@ -3,10 +3,24 @@
 #include <algorithm>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "ui/kit/box.h"
 #include "ui/kit/frames.h"
 
 namespace Code::UiWindowsUtils {
+namespace {
+
+/// What a panel that has left shows again when it comes back: whole, with the fade of a leave still under way
+/// ended. Only that fade: the leave's swell and dim are the window's to stop.
+void MakeWhole(Node& panel) {
+    if (const Handle<CanvasGroup> group = panel.Get<CanvasGroup>()) {
+        Tweens::Kill(group, true);
+        group->Alpha = 1;
+    }
+}
+
+}  // namespace
 
 Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha, bool overAWholeWindow) {
     if (!back || !panel) return Promise<>::Resolved();
@@ -16,6 +30,24 @@ Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& de
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
     if (!back || !panel) return Promise<>::Resolved();
     return Promises::All({FadeOutPromise(back, duration, defaultAlpha), HidePromise(panel, duration)});
+}
+
+Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
+    if (!back || !panel) return Promise<>::Resolved();
+    const Handle<CanvasGroup> group = Kit::Box(*panel).With<CanvasGroup>();
+    Tweens::Kill(group, true);
+    group->Alpha = 1;
+    panel->SetLocalScale(1);
+    // The way it came in, turned round: a slight swell, then it draws back. It fades gently from the start, so that
+    // the leave is seen over its whole time rather than in its last frames; the dim lifts at an even pace, so that the
+    // panel is not left standing whole on a screen already light.
+    if (defaultAlpha == 0) defaultAlpha = back->Color.A;
+    back->Color.A = defaultAlpha;
+    // A popup shown again on its way out stops its leave where it stands; the leave is over then, and whoever waits
+    // for it goes on, in the next update.
+    return Promises::All({Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled().WhenEnded(),
+                          Tweens::Scale(panel, LeaveScale, duration).SetEase(Ease::InBack).SetUnscaled().WhenEnded(),
+                          Tweens::Fade(group, 0, duration).SetEase(Ease::InQuad).SetUnscaled().WhenEnded()});
 }
 
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration) {
@@ -35,6 +67,7 @@ Promise<> FadeAway(Handle<CanvasGroup> window, Handle<Node> panel, float duratio
 }
 
 Promise<> ShowPromise(Handle<Node> panel, float duration) {
+    MakeWhole(*panel);
     panel->SetLocalScale(0);
     return Tweens::Scale(panel, 1, duration).SetEase(ShowEase).SetUnscaled();
 }

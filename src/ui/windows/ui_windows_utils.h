@@ -12,6 +12,9 @@ namespace Code::UiWindowsUtils {
 Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha,
                bool overAWholeWindow = false);
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
+/// A popup's way out: the panel draws back as it fades, and the dim lifts with it, so that the eye follows it
+/// away rather than seeing it snap shut. Resolves at once when a part is missing.
+Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
 /// Shrinks and fades away from where the parts stand, as a window still growing in turns back: in the share of
 /// `duration` that its way back takes.
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration);
@@ -22,6 +25,8 @@ Promise<> FadeAway(Handle<CanvasGroup> window, Handle<Node> panel, float duratio
 
 /// How a panel grows in.
 inline constexpr Ease ShowEase = Ease::OutBack;
+/// How far a leaving panel draws back before it is gone.
+inline constexpr float LeaveScale = 0.5f;
 
 Promise<> ShowPromise(Handle<Node> panel, float duration);
 Promise<> HidePromise(Handle<Node> panel, float duration);

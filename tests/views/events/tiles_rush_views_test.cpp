@@ -464,7 +464,7 @@ TEST_F(TilesRushViewsTest, AStepShowsTheTilesItAsksForBesideItsReward) {
 }
 
 // A step whose prize is a gift of several goods has no amount to show: it says what the gift is instead, beside its
-// picture and clear of the tiles it asks for, in every language.
+// picture and clear of the tiles it asks for, in every language at the size of its words on the other steps.
 TEST_F(TilesRushViewsTest, AGiftsStepNamesItsGiftBesideItsPicture) {
     const auto step = Kit::View<TilesRushMainItem>(Root);
     step->Setup(false, true, false, 5);
@@ -483,6 +483,7 @@ TEST_F(TilesRushViewsTest, AGiftsStepNamesItsGiftBesideItsPicture) {
             ASSERT_TRUE(caption->ActiveInHierarchy());
             EXPECT_FALSE(words->Text().empty());
             EXPECT_TRUE(words->FitsItsRect()) << words->Text();
+            EXPECT_GE(words->FittedFontSize(), 0.97f * words->FontSize) << words->Text();
             EXPECT_LE(caption->WorldRect().Max().x,
                       step->Self().Find("Need")->WorldRect().Min.x - Theme::Gap * unit + 0.5f);
             EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty()) << words->Text();

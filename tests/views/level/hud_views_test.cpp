@@ -147,14 +147,15 @@ TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
     ASSERT_EQ(hints.Count(), 2);
     for (const Handle<Label>& hint : hints) EXPECT_GT(hint->FontSize, question->FontSize) << hint->Term();
     // In every language the question reads at its own size, not squeezed to fit the card, and its words keep a padding
-    // from the card's sides and top, not pressed against them; the hints keep to two lines, shrunk no further than the
-    // look's smallest text.
+    // from the card's sides and top, not pressed against them; the hints keep to two lines at their own size, so that
+    // no language's read smaller than another's.
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         Localization::SetLanguage(shown);
         Layout::Refresh(*Root);
         for (const Handle<Label>& hint : hints) {
-            EXPECT_GE(hint->FittedFontSize(), Theme::LeastTextSize - 0.05f) << shown << ": " << hint->Text();
+            EXPECT_NEAR(hint->FittedFontSize(), hint->FontSize, 0.01f * hint->FontSize)
+                << shown << ": " << hint->Text();
             EXPECT_LE(hint->LineCount(), 2) << shown << ": " << hint->Text();
             EXPECT_TRUE(hint->FitsItsRect()) << shown << ": " << hint->Text();
         }

@@ -105,6 +105,26 @@ TEST_F(LoseViewsTest, TheRestartQuestionsWordsWrapAtTheBodySizeInEveryLanguage) 
     Localization::SetLanguage("English");
 }
 
+// A cup's line on the restart question, with as many points as a large level gives, reads at its row's size in every
+// language: a longer wording would shrink it below the lines beside it.
+TEST_F(LoseViewsTest, TheCupsRestartLineReadsAtItsFullSizeInEveryLanguage) {
+    const auto view = Kit::View<NoHeartsRestartView>(Root);
+    view->Self().SetActive(true);
+    const std::string stake = Format("15{0}", TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        view->SetAdditionalDescriptions({Format(Localization::Translate("tournament.restart_level"), stake)});
+        Layout::Refresh(*Root);
+        Loop::Frame();
+        Layout::Refresh(*Root);
+        const auto row = view->Self().GetInChildren<RestartDescriptionTp>();
+        ASSERT_TRUE(row);
+        EXPECT_GE(row->Text->FittedFontSize(), 0.97f * row->Text->FontSize) << row->Text->Text();
+    }
+    Localization::SetLanguage("English");
+}
+
 // What more time buys reads as one thing, and once: the added seconds hang on the clock's foot, and the timer cells
 // stand in one centred strip below it, their count beside the words on one line that say what they are, clear of the
 // description in every language, also once the panel has given up height for the offer under it. Neither button
@@ -157,7 +177,9 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
         EXPECT_LT(words.Min.y, count.Max().y);
         EXPECT_NEAR((count.Min.x + words.Max().x) / 2, content.Center().x, 0.02f * content.Size.x);
         EXPECT_TRUE(named->FitsItsRect());
-        EXPECT_LT(named->PreferredHeight(), Label::HeightOfLines(2, named->FontSize) - 1) << "on one line";
+        // Read at a glance: at the size of the words above it, on a second line rather than shrunk.
+        EXPECT_FLOAT_EQ(named->FittedFontSize(), Theme::Strong.Size);
+        EXPECT_LT(named->PreferredHeight(), Label::HeightOfLines(3, named->FontSize) - 1) << "on two lines at most";
         EXPECT_EQ(countOf(time), 1) << "the seconds show once";
         EXPECT_GE(content.Min.x, panel->Self().WorldRect().Min.x);
         EXPECT_LE(words.Max().x, content.Max().x);

@@ -171,24 +171,24 @@ void ProcessArrowClickedSystem::Succeed(bool isLine) {
 void ProcessArrowClickedSystem::Fail(Cell arrow, int wall) {
     // Read before the charge: the heart it may take would open a grace of its own.
     const bool isSpared = IsHeartSpared();
-    const auto endColor = _useFailChains ? ChargeInChain(arrow) : LevelArrowColorState::Default;
-    // Behind the chain's red arrow a tap is already paid for, and with hearts that never run out or right after a lost
-    // heart it costs none: none of these may look charged.
-    const bool isFree = isSpared || (_useFailChains && endColor == LevelArrowColorState::Default);
-    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor, isFree);
+    const ChainCharge charge = _useFailChains ? ChargeInChain(arrow) : ChainCharge{};
+    // With hearts that never run out or right after a lost heart a charged tap costs none, and must not look charged;
+    // the hearts bar answers it. A tap on the chain's red arrow or behind it is already paid for, and nothing else
+    // answers it, in a grace or not: it flashes red as any blocked tap does, and lands on the chain's colours.
+    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, charge.EndColor, isSpared && charge.Charged);
     if (!_useFailChains) TakeHeartOnFail(arrow);
 }
 
-LevelArrowColorState ProcessArrowClickedSystem::ChargeInChain(Cell arrow) {
-    if (arrow == _currentFailChainArrowEntity) return LevelArrowColorState::Error;
+ProcessArrowClickedSystem::ChainCharge ProcessArrowClickedSystem::ChargeInChain(Cell arrow) {
+    if (arrow == _currentFailChainArrowEntity) return {LevelArrowColorState::Error, false};
     if (_currentFailChainArrowEntity) {
         ArrowGroup behind;
         EcsExtensions::FillSameDirectionArrowsList(*_currentFailChainArrowEntity, behind, _board.Level, _board.Cells,
                                                    false);
-        if (behind.Ids.Contains(arrow->UniqueId())) return LevelArrowColorState::Default;
+        if (behind.Ids.Contains(arrow->UniqueId())) return {LevelArrowColorState::Default, false};
     }
     SetNewFailArrowChain(arrow);
-    return LevelArrowColorState::Error;
+    return {LevelArrowColorState::Error, true};
 }
 
 // The previous arrow's view may have flown off and gone back to its pool since; then it is no longer its square. One

@@ -36,8 +36,13 @@ class ProcessArrowClickedSystem : public Service, public System {
     void Succeed(bool isLine);
     void Fail(Cell arrow, int wall);
 
-    /// Repeating a wrong move is free. Gives the colour that the arrow keeps.
-    LevelArrowColorState ChargeInChain(Cell arrow);
+    /// What a wrong move did to the chain: the colour the arrow keeps, and whether it opened a chain and so was
+    /// charged. Repeating the chain's mistake, or one behind it, is not.
+    struct ChainCharge {
+        LevelArrowColorState EndColor = LevelArrowColorState::Default;
+        bool Charged = true;
+    };
+    ChainCharge ChargeInChain(Cell arrow);
     void SetNewFailArrowChain(Cell arrow);
     void TakeHeartOnFail(Cell arrow);
     /// True when a shield absorbed the wrong move.

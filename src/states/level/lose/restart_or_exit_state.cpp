@@ -7,6 +7,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "events/events_observer.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/tournament/tournament_event.h"
@@ -67,14 +68,20 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     _descriptions = AdditionalDescriptions();
     const float heightOffset = _restartView->SetAdditionalDescriptions(_descriptions);
     // A heart that lands while the panel is open turns "you need one" into the price of a start, and one spent
-    // elsewhere the other way: the lines follow the pill. Their count stays, so the panel keeps its place.
+    // elsewhere the other way: the lines follow the pill. A line that comes or goes with them, as a cup's that has
+    // ended, changes the panel's height, and the panel takes its place again.
     _energy.OnShownChange.Connect(_visit, "lines", [this] {
         // Once an answer is under way its own payment moves the pill: the line stays as the player read it.
         if (_variables.ButtonsBlockedInEndState) return;
         List<std::string> lines = AdditionalDescriptions();
         if (!_restartView || lines == _descriptions) return;
+        const bool keepsHeight = lines.Count() == _descriptions.Count();
         _descriptions = std::move(lines);
-        _restartView->SetAdditionalDescriptions(_descriptions);
+        const float height = _restartView->SetAdditionalDescriptions(_descriptions);
+        if (keepsHeight) return;
+        // Placed by its height, which its lines give it only once laid out.
+        Layout::Refresh(_restartView->Self());
+        _screen.PlaceRestartView(*_restartView, height);
     });
     _restartView->SetBottomText(GoesHome());
     _restartView->SetLosesPicture(true);
@@ -102,8 +109,9 @@ List<std::string> RestartOrExitState::AdditionalDescriptions() const {
     }
     // Without the hearts for a start, Restart opens the refill first: the line says what is missing, not a price paid.
     if (CostsEnergy()) {
-        lines.Add(_energy.IsEnoughEnergy() ? _energy.GetRestartDescription()
-                                           : _energy.GetRestartShortfallDescription());
+        // As the pill counts them: hearts bought here are not yet there while they fly.
+        lines.Add(_energy.IsEnoughShownEnergy() ? _energy.GetRestartDescription()
+                                                : _energy.GetRestartShortfallDescription());
     }
     return lines;
 }

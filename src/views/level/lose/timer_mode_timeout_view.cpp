@@ -13,7 +13,7 @@ void TimerModeTimeoutView::Build() {
     // Either button buys it all, so neither repeats it.
     constexpr float HeroSize = 250;
     constexpr float BadgeHeight = 88;
-    constexpr float StripHeight = 100;
+    constexpr float StripHeight = 130;
     constexpr float StripGap = 20;
     // The strip stands on the description, so that the two rise together when the panel gives up height; the badge
     // under the clock and the strip keep their room, and the air above the strip goes first.
@@ -22,12 +22,16 @@ void TimerModeTimeoutView::Build() {
         {"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, 0, HeroSize, 560, UnderHero});
     _ticketGap = "";
     _addTimeText = Kit::Badge(_hero, {}, Theme::Blue, BadgeHeight).Bottom(-BadgeHeight / 2)->Caption;
-    // The words say what the count buys, so they read in full ink beside it rather than as a grey footnote.
+    // The words say what the count buys, so they read in full ink beside it, at the size of the words above, rather
+    // than as a footnote.
     const auto timers =
         Kit::Row(DisableGo, 24).HugWidth().Height(StripHeight).AtX(0).Bottom(OnDescription() + StripGap);
     _timersRow = timers;
-    _giveTimers = Kit::Pill(timers, "board/tile_timer", {}, Theme::Mist).Width(200);
-    _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Small).HugWidth().MaxWidth(560).HugHeight();
+    _giveTimers = Kit::Pill(timers, "board/tile_timer", {}, Theme::Mist).Width(190);
+    _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Strong).HugWidth().MaxWidth(600).HugHeight();
+    // A longer language takes a second line at the same size rather than shrinking out of reading.
+    _timersCaption->Wraps = true;
+    _timersCaption->Alignment = TextAlign::Left;
 }
 
 void TimerModeTimeoutView::SetAddTime(int seconds) {
