@@ -151,6 +151,25 @@ TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
     EXPECT_GT(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
 }
 
+// Shown again while it still grows in, or while it leaves, it keeps every promise it made: whoever waits for the
+// first opening goes on.
+TEST_F(WindowTest, APopupShownAgainBeforeItSettlesKeepsItsEarlierPromises) {
+    ExitView& view = AddView<ExitView>(*Root);
+    const Promise<> first = view.Show();
+    Loop::Run(0.1f);
+    view.Show();
+    Loop::Run(1);
+    EXPECT_FALSE(first.IsPending()) << "shown again while growing in";
+
+    const Promise<> again = view.Show();
+    Loop::Run(0.1f);
+    view.Hide();
+    Loop::Run(0.05f);
+    view.Show();
+    Loop::Run(1);
+    EXPECT_FALSE(again.IsPending()) << "hidden and shown again before it had grown in";
+}
+
 // The dim deepens straight to its resting alpha: it never darkens past it for a frame on its way in.
 TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlphaWithoutDarkeningPastIt) {
     ExitView& view = AddView<ExitView>(*Root);
