@@ -36,10 +36,10 @@ Kit::PopupFrame PopupWindow::BuildPopup(float width) {
 
 Promise<> PopupWindow::Show() {
     StandOnTop();
-    // Shown again on its way out, it grows in from nothing as at any opening: the leave, or an opening still under
-    // way, is finished at once, so that whoever waits for it goes on, and the new opening takes over from there.
-    if (_back) Tweens::Kill(_back, true);
-    if (_panel) Tweens::Kill(_panel, true);
+    // Shown again on its way out, or while it still grows in, it grows in from nothing as at any opening: what was
+    // under way stops where it stands and ends, in the next update, for whoever waits for it.
+    if (_back) Tweens::Kill(_back);
+    if (_panel) Tweens::Kill(_panel);
     if (_holdsQuickPresses) {
         for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
             if (part) Kit::HoldPressesWhileGrowing(*part, ShowDuration, UiWindowsUtils::ShowEase);

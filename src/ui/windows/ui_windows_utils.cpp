@@ -69,7 +69,7 @@ Promise<> FadeAway(Handle<CanvasGroup> window, Handle<Node> panel, float duratio
 Promise<> ShowPromise(Handle<Node> panel, float duration) {
     MakeWhole(*panel);
     panel->SetLocalScale(0);
-    return Tweens::Scale(panel, 1, duration).SetEase(ShowEase).SetUnscaled();
+    return Tweens::Scale(panel, 1, duration).SetEase(ShowEase).SetUnscaled().WhenEnded();
 }
 
 Promise<> HidePromise(Handle<Node> panel, float duration) {
@@ -83,7 +83,7 @@ Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha,
     // so that one window following another keeps the screen dark between them.
     back->Color.A = fromClear ? 0 : Kit::DimmedShare(&*back);
     // Only the panel springs past its size: a dim that overshot its alpha would flash near black for a few frames.
-    return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutQuad).SetUnscaled();
+    return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutQuad).SetUnscaled().WhenEnded();
 }
 
 Promise<> FadeOutPromise(Handle<Image> back, float duration, float& defaultAlpha) {
