@@ -107,6 +107,17 @@ protected:
     /// The same, of the events since last asked.
     Json LastReported(std::string_view name) { return LastOf(Do("events")["events"], name); }
 
+    /// From wherever the launch left the player, past its popups to the Tangle Trail's window and into its level.
+    void PlayTheTangleTrailsLevel() {
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("tangle_trail");
+        DismissPopups();
+        Press("LinesEventMainView/Play");
+        Do("wait 3");
+    }
+
     /// Leaves a window that opened itself for the gallery, and starts the gallery's next level.
     void PlayFromGallery() {
         DismissPopups();
@@ -669,13 +680,7 @@ TEST_P(CoinsOfAWinLeftForAnEventTest, TheCoinsOfAWinLeftForAnEventLandOnTheWinsC
         StartAt(60, Saturday);
         ASSERT_TRUE(Running<DiggingEvent>() && Running<LinesEvent>());
         Model().LinesTutorialCompleted = true;
-        DismissPopups();
-        if (Substate() != "GalleryState") Press("TopPanelView/Back");
-        DismissPopups();
-        OpenCard("tangle_trail");
-        DismissPopups();
-        Press("LinesEventMainView/Play");
-        Do("wait 3");
+        PlayTheTangleTrailsLevel();
         ASSERT_EQ(Substate(), "LinesGameplayState");
         Do("solve");
     } else if (way.level == LeftForAnEvent::Journey) {
@@ -793,13 +798,7 @@ TEST_P(CoinsOfALinesEventWinTest, ClaimAndTheDoubledOfferPayOnTheWinBeforeTheEve
     ASSERT_TRUE(Running<LinesEvent>());
     Model().LinesTutorialCompleted = true;
     Model().Tickets = 0;
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    OpenCard("tangle_trail");
-    DismissPopups();
-    Press("LinesEventMainView/Play");
-    Do("wait 3");
+    PlayTheTangleTrailsLevel();
     ASSERT_EQ(Substate(), "LinesGameplayState");
     Do("solve");
     const std::string button =
@@ -1393,13 +1392,7 @@ TEST_F(EventLevelsTest, AFailedLinesArrowKeepsItsErrorColourThroughAHint) {
     StartAt(60, Saturday);
     Model().LinesTutorialCompleted = true;
     Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 3;
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    OpenCard("tangle_trail");
-    DismissPopups();
-    Press("LinesEventMainView/Play");
-    Do("wait 3");
+    PlayTheTangleTrailsLevel();
     ASSERT_EQ(Substate(), "LinesGameplayState");
     FatArrowsContext& lines = *Container::Current()->Resolve<FatArrowsContextContainer>()->Context;
     // Every arrow on the board has failed once, so whichever the hint picks is a failed one.
@@ -1570,13 +1563,7 @@ TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) 
     Press("WinScreenButtonsView/Claim");
     Do("wait 3");
 
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    OpenCard("tangle_trail");
-    DismissPopups();
-    Press("LinesEventMainView/Play");
-    Do("wait 3");
+    PlayTheTangleTrailsLevel();
     Do("solve");
     ASSERT_TRUE(Driver().WaitUntil([&] { return win->WinScreenButtonsView->OnContinueExitClick.HasHandlers(); }, 30));
     Do("wait 0.5");
@@ -1664,13 +1651,7 @@ TEST_F(EventLevelsTest, TheWinsButtonsComeOnceTheCardsHaveComeToRest) {
 
     PlayFromGallery();
     expectAtRest("the arrow win");
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    OpenCard("tangle_trail");
-    DismissPopups();
-    Press("LinesEventMainView/Play");
-    Do("wait 3");
+    PlayTheTangleTrailsLevel();
     expectAtRest("the Lines win");
 }
 }  // namespace
@@ -1785,13 +1766,7 @@ TEST_P(LinesWinForecastTest, TheWidgetsThatAFeatureForetellsAreTheOnesItBrings) 
     ASSERT_TRUE(Running<LinesEvent>());
     if (with.WeeksEarlier > 0) ASSERT_TRUE(Running<BookEvent>() && Running<BookEvent>()->IsEarlyAccessLocked());
     Model().LinesTutorialCompleted = true;
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    OpenCard("tangle_trail");
-    DismissPopups();
-    Press("LinesEventMainView/Play");
-    Do("wait 3");
+    PlayTheTangleTrailsLevel();
     ASSERT_EQ(Substate(), "LinesGameplayState");
     Do("solve");
     const WinWidgetsForecast forecast = Container::Current()->Resolve<LevelEndController>()->ForecastWidgets();
