@@ -138,6 +138,7 @@ TEST_F(BoardRulesTest, EveryLinkKeepsAnArrowWhenTwoShareACell) {
 
 TEST_F(BoardRulesTest, WithoutBigArrowsEveryCellCarriesAndTheDrawsAfterTheBoardStayTheSame) {
     DrawBoard(*Data, {"^^^^^"});
+    Data->SourceColors = {0xFF0A0A0A, 0xFF0A0A0A, 0xFF0A0A0A, 0xFF0B0B0B, 0xFF0C0C0C};
     Data->Links = {{{0, 1}}, {{2, 3, 4}}};
     for (uint64_t seed = 0; seed < 8; ++seed) {
         Random::Seed(seed);
@@ -148,7 +149,7 @@ TEST_F(BoardRulesTest, WithoutBigArrowsEveryCellCarriesAndTheDrawsAfterTheBoardS
         EXPECT_EQ(Random::Range(0, 1 << 30), afterBigArrows) << seed;
         EXPECT_EQ(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 5) << seed;
         EXPECT_TRUE(Level.LevelLinks().IsEmpty()) << seed;
-        EXPECT_EQ(Cell(4).AverageColor32().Pack(), Cell(2).AverageColor32().Pack()) << seed;
+        EXPECT_EQ(Cell(4).AverageColor32().Pack(), 0xFF0B0B0Bu) << seed;
     }
 }
 
