@@ -342,6 +342,7 @@ TEST_F(LeaguesTest, ANarrowedCardsPictureMakesRoomForItsFinishedWeek) {
 
 /// A way out of the leagues' start popup, as a driver command, and whether it leads into the week's window.
 struct StartPopupWayOut {
+    const char* Name;
     const char* Command;
     bool Enters;
 };
@@ -362,6 +363,7 @@ TEST_P(LeaguesStartPopupTest, ItsButtonsLeadIntoTheWindowAndTheBackKeyClosesItAl
     EXPECT_EQ(Shows("EventInfoView"), GetParam().Enters);
 
     if (GetParam().Enters) return;
+    EXPECT_FALSE(Shows("ExitView")) << "one back key closes the popup, not the game too";
     OpenCard("weekly_leagues");
     Do("wait 2");
     EXPECT_EQ(Substate(), "LeaguesEventMainState");
@@ -369,11 +371,11 @@ TEST_P(LeaguesStartPopupTest, ItsButtonsLeadIntoTheWindowAndTheBackKeyClosesItAl
 }
 
 INSTANTIATE_TEST_SUITE_P(LeaguesTest, LeaguesStartPopupTest,
-                         testing::Values(StartPopupWayOut{"press LeaguesEventPopupView/Play", true},
-                                         StartPopupWayOut{"press LeaguesEventPopupView/Close", true},
-                                         StartPopupWayOut{"back", false}),
+                         testing::Values(StartPopupWayOut{"Play", "press LeaguesEventPopupView/Play", true},
+                                         StartPopupWayOut{"Close", "press LeaguesEventPopupView/Close", true},
+                                         StartPopupWayOut{"BackKey", "back", false}),
                          [](const testing::TestParamInfo<StartPopupWayOut>& info) {
-                             return std::string(std::array{"Play", "Close", "BackKey"}[info.index]);
+                             return std::string(info.param.Name);
                          });
 
 /// A week played in levels of so many tiles each, so many levels, that ends under its window.
