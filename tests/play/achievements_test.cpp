@@ -2460,18 +2460,34 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
             const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
                 for (const Rect& control : bar->ShownControls())
                     EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                // Every picture of the grid starts a little under a plate, rather than flush on its foot.
                 for (const Handle<GalleryItemView>& item :
                      gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
-                    if (item->Self().ActiveInHierarchy())
-                        EXPECT_FALSE(shown.Overlaps(item->Self().WorldRect()))
-                            << "over a picture of the grid after " << frame << " frames";
+                    const Rect picture = item->Self().WorldRect();
+                    if (item->Self().ActiveInHierarchy() && picture.Max().x > shown.Min.x &&
+                        picture.Min.x < shown.Max().x && picture.Min.y < shown.Min.y)
+                        EXPECT_GE(shown.Min.y - picture.Max().y, 4.0f)
+                            << "a picture of the grid at a plate's foot or over it after " << frame << " frames";
                 }
-                // The dots are hidden whole under a strip in the seam over them, or not at all.
+                // The dots are hidden whole under a strip in the seam over them, or not at all, and fade as the strip
+                // over them comes and goes: they never show through it.
+                bool overDots = false;
                 for (int i = 0; i < dots->ChildCount(); ++i) {
                     const Rect dot = dots->Child(i).WorldRect();
-                    if (dots->Child(i).ActiveInHierarchy() && shown.Overlaps(dot))
-                        EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
-                            << "a page dot cut after " << frame << " frames";
+                    if (!dots->Child(i).ActiveInHierarchy() || !shown.Overlaps(dot)) continue;
+                    overDots = true;
+                    EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
+                        << "a page dot cut after " << frame << " frames";
+                }
+                if (overDots) {
+                    float strip = 0;
+                    for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                        if (plate->Self().WorldRect().Overlaps(dots->WorldRect()))
+                            strip = std::max(strip, plate->Self().Get<CanvasGroup>()->Alpha);
+                    }
+                    const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
+                    EXPECT_LE(faded ? faded->Alpha : 1.0f, 1 - strip + 0.01f)
+                        << "the page dots through a strip at " << strip << " after " << frame << " frames";
                 }
                 // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
                 // far as they show inside the carousel.

@@ -35,7 +35,12 @@ class PlatesPlace : public Behaviour {};
 /// A seam between what a screen shows, lower than a plate, such as the gallery's between its carousel and its grid:
 /// where no place under the top bar is clear, the medal plates stand there one at a time as low strips, over whatever
 /// else the seam holds, rather than lower down among what the screen shows.
-class PlatesSeam : public Behaviour {};
+class PlatesSeam : public Behaviour {
+public:
+    /// What a strip there hides whole, such as the carousel's page dots: it fades out as the strip comes in and back
+    /// as the strip goes, so that it never shows through one half faded.
+    Handle<Node> Under;
+};
 
 /// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
 /// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a
