@@ -969,9 +969,10 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     if (room.BarStretch && chosen.HidesAll > ClearEnough && AllowsBarStretch()) {
         if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, narrowest)) return *std::move(inBar);
     }
-    // A screen's seam takes them rather than a place lower down, among what it shows, such as between two rows of the
-    // gallery's grid, where a plate looked like a tooltip gone astray.
-    if (!band && chosen.Top < highest) {
+    // A screen's seam takes them rather than a place lower down that hides some of what it shows, such as between two
+    // rows of the gallery's grid, where a plate looked like a tooltip gone astray; a clear place lower down holds the
+    // whole stack.
+    if (!band && chosen.Top < highest && chosen.HidesAll > ClearEnough) {
         if (const auto seam = Seam(below)) {
             if (auto inSeam = PlaceInSeam(plates, seam->first, landmarks, seam->second)) return *std::move(inSeam);
         }
