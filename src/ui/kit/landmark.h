@@ -24,7 +24,8 @@ public:
     /// it, and any of it hidden counts as much as a heading cut.
     bool SeenWhole = false;
     /// What nothing standing over the screen for a while may cover at all, as an event window's title, whose name is
-    /// the first thing the player reads there, a gallery card's button or the carousel's page dots.
+    /// the first thing the player reads there, or a gallery card's button. The carousel's page dots are covered whole,
+    /// by a strip in the seam that holds them, or not at all.
     bool NeverCovered = false;
 };
 
