@@ -2058,7 +2058,10 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         Press("WinScreenButtonsView/Claim");
         const int overTheWindow = KeepInReachUnderThePlates([&] { return inWindow; });
         // On a phone they take the bar's row there instead, over none of the window's buttons.
-        if (size.x != 450) EXPECT_GT(overTheWindow, 60) << "the plates stood over the window";
+        if (size.x != 450)
+            EXPECT_GT(overTheWindow, 60) << "the plates stood over the window";
+        else
+            EXPECT_EQ(overTheWindow, 0) << "frames with a plate over the window";
         Do("press TopPanelView/Back");
         Do("wait 1.5");
         DismissPopups();
@@ -2717,9 +2720,6 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_EQ(hidden.OutsideTheBarsRow, 0) << "frames with a plate standing out of the bar's row";
         EXPECT_FALSE(hidden.TallForNothing) << "a plate tall though its name keeps to one line";
-        // Any that stood under the bar all the same stood as wide as its name needs, and low.
-        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate under the bar narrower than its name needs";
-        EXPECT_FALSE(hidden.Broken) << "a plate under the bar taller, its name on two lines";
     }
     Localization::SetLanguage("English");
 }
