@@ -1100,7 +1100,8 @@ std::optional<std::pair<Rect, Handle<Node>>> AchievementPlateViewsContainer::Sea
             const Rect world = seam->Self().WorldRect();
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
-            if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < AchievementPlateView::StripHeight - 0.5f)
+            if (high.x - low.x < AchievementPlateView::MinWidth ||
+                high.y - low.y < AchievementPlateView::StripHeight - 0.5f)
                 continue;
             return std::pair{Rect::Between(low, high), seam->Under};
         }
