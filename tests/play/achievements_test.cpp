@@ -1979,15 +1979,16 @@ protected:
     }
 
     /// Runs frames until the plates have gone, handing `look` what shows of each plate in sight with the frame's
-    /// number; answers how often one showed.
+    /// number, and `everyFrame` the room's rect and the frame's number; answers how often a plate showed.
     template <class Look>
-    int WatchWhatShowsOfThePlates(Look look) {
+    int WatchWhatShowsOfThePlates(Look look, const std::function<void(const Rect&, int)>& everyFrame = {}) {
         const auto container =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
         int seen = 0;
         for (int frame = 0; frame < 900 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
             Do("wait 0.0167");
             const Rect room = container->Self().Find("Room")->WorldRect();
+            if (everyFrame) everyFrame(room, frame);
             for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
@@ -2460,59 +2461,69 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
             ASSERT_TRUE(carousel && dots);
             int buttons = 0;
             int feet = 0;
-            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
-                for (const Rect& control : bar->ShownControls())
-                    EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
-                // Every picture of the grid starts a little under a plate, rather than flush on its foot.
-                for (const Handle<GalleryItemView>& item :
-                     gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
-                    const Rect picture = item->Self().WorldRect();
-                    if (item->Self().ActiveInHierarchy() && picture.Max().x > shown.Min.x &&
-                        picture.Min.x < shown.Max().x && picture.Min.y < shown.Min.y)
-                        EXPECT_GE(shown.Min.y - picture.Max().y, 4.0f)
-                            << "a picture of the grid at a plate's foot or over it after " << frame << " frames";
-                }
-                // The dots are hidden whole under a strip in the seam over them, or not at all, and fade as the strip
-                // over them comes and goes: they never show through it.
-                bool overDots = false;
-                for (int i = 0; i < dots->ChildCount(); ++i) {
-                    const Rect dot = dots->Child(i).WorldRect();
-                    if (!dots->Child(i).ActiveInHierarchy() || !shown.Overlaps(dot)) continue;
-                    overDots = true;
-                    EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
-                        << "a page dot cut after " << frame << " frames";
-                }
-                if (overDots) {
+            int inSeam = 0;
+            const int seen = WatchWhatShowsOfThePlates(
+                [&](const Rect& shown, int frame) {
+                    for (const Rect& control : bar->ShownControls())
+                        EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                    // Every picture of the grid starts a little under a plate, rather than flush on its foot.
+                    for (const Handle<GalleryItemView>& item :
+                         gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
+                        const Rect picture = item->Self().WorldRect();
+                        if (!item->Self().ActiveInHierarchy()) continue;
+                        EXPECT_FALSE(shown.Overlaps(picture))
+                            << "over a picture of the grid after " << frame << " frames";
+                        if (picture.Max().x > shown.Min.x && picture.Min.x < shown.Max().x &&
+                            picture.Min.y < shown.Min.y)
+                            EXPECT_GE(shown.Min.y - picture.Max().y, 4.0f)
+                                << "a picture of the grid at a plate's foot after " << frame << " frames";
+                    }
+                    // The dots are hidden whole under a strip in the seam over them, or not at all.
+                    for (int i = 0; i < dots->ChildCount(); ++i) {
+                        const Rect dot = dots->Child(i).WorldRect();
+                        if (dots->Child(i).ActiveInHierarchy() && shown.Overlaps(dot))
+                            EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
+                                << "a page dot cut after " << frame << " frames";
+                    }
+                    // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
+                    // far as they show inside the carousel.
+                    const Rect band = carousel->WorldRect();
+                    for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
+                        for (const char* part : {"Play", "Foot"}) {
+                            const Handle<Node> node = card->Self().Find(part);
+                            if (!node || !node->ActiveInHierarchy()) continue;
+                            const Rect rect = node->WorldRect();
+                            const Rect inBand =
+                                Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
+                            if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
+                            buttons += part == std::string_view("Play");
+                            feet += part == std::string_view("Foot");
+                            EXPECT_FALSE(shown.Overlaps(inBand))
+                                << "over a card's " << part << " after " << frame << " frames";
+                        }
+                    }
+                },
+                [&](const Rect& room, int frame) {
+                    // The dots fade as a strip drawn over them comes and goes, never showing through it, and show whole
+                    // while none is drawn there: not while the first still waits to grow in, nor once one has flown
+                    // off.
                     float strip = 0;
                     for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
-                        if (plate->Self().WorldRect().Overlaps(dots->WorldRect()))
+                        const Rect rect = plate->Self().WorldRect();
+                        const Rect drawn =
+                            Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                        if (drawn.Width() > 0 && drawn.Height() > 0 && drawn.Overlaps(dots->WorldRect()))
                             strip = std::max(strip, plate->Self().Get<CanvasGroup>()->Alpha);
                     }
+                    inSeam += strip > 0.99f;
                     const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
-                    EXPECT_LE(faded ? faded->Alpha : 1.0f, 1 - strip + 0.01f)
-                        << "the page dots through a strip at " << strip << " after " << frame << " frames";
-                }
-                // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
-                // far as they show inside the carousel.
-                const Rect band = carousel->WorldRect();
-                for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
-                    for (const char* part : {"Play", "Foot"}) {
-                        const Handle<Node> node = card->Self().Find(part);
-                        if (!node || !node->ActiveInHierarchy()) continue;
-                        const Rect rect = node->WorldRect();
-                        const Rect inBand =
-                            Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
-                        if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
-                        buttons += part == std::string_view("Play");
-                        feet += part == std::string_view("Foot");
-                        EXPECT_FALSE(shown.Overlaps(inBand))
-                            << "over a card's " << part << " after " << frame << " frames";
-                    }
-                }
-            });
+                    EXPECT_NEAR(faded ? faded->Alpha : 1.0f, 1 - strip, 0.01f)
+                        << "the page dots under a strip at " << strip << " after " << frame << " frames";
+                });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";
             EXPECT_GT(buttons, 0) << "a card's button on show";
             EXPECT_GT(feet, 0) << "a card's foot on show";
+            EXPECT_GT(inSeam, 0) << "frames with a strip standing whole over the page dots";
         }
     }
     Localization::SetLanguage("English");

@@ -1299,11 +1299,17 @@ void AchievementPlateViewsContainer::ReleaseSeam() {
 void AchievementPlateViewsContainer::LateUpdate() {
     const float top = _room->WorldRect().Max().y;
     if (_underSeam) {
-        // As much of it shows as the strip over it lets through: none while one stands there whole.
+        // As much of it shows as the strips drawn over it let through: none while one stands there whole, all of it
+        // while one still waits unseen to grow in or has flown out of the seam, however whole its fade.
+        const Rect under = _underSeam->WorldRect();
+        const Rect room = _room->WorldRect();
         float covered = 0;
         for (const List<Handle<AchievementPlateView>>* plates : {&_views, &_hiding}) {
             for (const Handle<AchievementPlateView>& plate : *plates) {
-                if (plate && plate->Self().ActiveInHierarchy())
+                if (!plate || !plate->Self().ActiveInHierarchy()) continue;
+                const Rect rect = plate->Self().WorldRect();
+                const Rect drawn = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                if (drawn.Width() > 0 && drawn.Height() > 0 && drawn.Overlaps(under))
                     covered = std::max(covered, plate->Self().Get<CanvasGroup>()->Alpha);
             }
         }
