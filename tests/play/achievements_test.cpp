@@ -2428,12 +2428,21 @@ TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
             ASSERT_TRUE(title) << "the window's title";
             PendFour();
             Plates().ShowAchievementPlates();
+            const float underTheBar = bar->RoomBelow().Max().y + 0.5f;
+            int inTheBarsRow = 0;
             const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
                 EXPECT_FALSE(shown.Overlaps(*title)) << "over the title after " << frame << " frames";
                 for (const Rect& control : bar->ShownControls())
                     EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                inTheBarsRow += shown.Max().y > underTheBar;
             });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";
+            // The bar's row is for a phone, where every place under the bar hides some of the window's heading; the
+            // wider window has a clear place under the bar, and they stand there.
+            if (size.x == 450)
+                EXPECT_GT(inTheBarsRow, 60) << "frames with a plate in the bar's row";
+            else
+                EXPECT_EQ(inTheBarsRow, 0) << "frames with a plate in the bar's row over a clear place under it";
         }
     }
     Localization::SetLanguage("English");
