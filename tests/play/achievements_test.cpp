@@ -60,6 +60,7 @@
 #include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/top_card_view.h"
+#include "views/events/common/common_event_progression_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_main_view.h"
@@ -2533,6 +2534,49 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
             EXPECT_GT(buttons, 0) << "a card's button on show";
             EXPECT_GT(feet, 0) << "a card's foot on show";
             EXPECT_GT(inSeam, 0) << "frames with a strip standing whole over the page dots";
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+/// A Sunday with the sugar sprint on.
+class PlatesOverTheSprintTest : public PlatesOverAnEventTest {
+protected:
+    void SetUp() override {
+        KeepOnly({"sugar_sprint"});
+        StartAt(60, Sunday);
+        ASSERT_TRUE(Controller().IsInitialized());
+        DismissPopups();
+    }
+};
+
+// In the sprint's window the plates keep off the road, its kerbs and its stops' gifts too, at a phone's size and a
+// wider window's, in English and in German: they stood over its kerb and the next stop's gift, beside the finish.
+TEST_F(PlatesOverTheSprintTest, PlatesKeepOffTheRoad) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            Do("card sugar_sprint");
+            DismissPopups();
+            const auto roads = Node::World().GetAllInChildren<CommonEventProgressionView>();
+            ASSERT_EQ(roads.Count(), 1);
+            const Handle<Node> track = roads[0]->Self().Find("Track");
+            const Handle<Node> ground = roads[0]->Self().Find("Sprinkles");
+            const Handle<Node> finish = roads[0]->Self().Find("Finish");
+            ASSERT_TRUE(track && ground && finish);
+            // The stretch of it in sight, between the finish's plate and the ground's foot.
+            const Rect road = Rect::Between({track->WorldRect().Min.x, ground->WorldRect().Min.y},
+                                            {track->WorldRect().Max().x, finish->WorldRect().Min.y});
+            PendFour();
+            Plates().ShowAchievementPlates();
+            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
+                EXPECT_FALSE(shown.Overlaps(road)) << "over the road after " << frame << " frames";
+            });
+            EXPECT_GT(seen, 60) << "frames with a plate in sight";
+            Press("TopPanelView/Back");
+            DismissPopups();
         }
     }
     Localization::SetLanguage("English");
