@@ -2539,6 +2539,52 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
     Localization::SetLanguage("English");
 }
 
+// A gallery whose grid shows nothing: under the bar the carousel fills the phone's column, and the room under the page
+// dots is clear. The plates stand there, several at once, rather than one at a time as strips in the seam over the
+// dots, which stay whole.
+TEST_F(PlatesOverAnEventTest, PlatesWithAClearPlaceUnderTheGallerysPageDotsStandThereTogether) {
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        RelaunchAt(450, 974);
+        DismissPopups();
+        const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+        ASSERT_TRUE(gallery);
+        const Handle<Node> dots = gallery->Self().Find("Dots");
+        ASSERT_TRUE(dots);
+        gallery->GalleryContent->SetActive(false);
+        PendFour();
+        Plates().ShowAchievementPlates();
+        int together = 0;
+        float dotsShown = 1;
+        std::set<const AchievementPlateView*> stood;
+        // A plate counts once it stands still and whole in sight, in the room that cuts the plates: one waiting over
+        // it, or growing in, does not.
+        std::map<const AchievementPlateView*, Rect> last;
+        const auto everyFrame = [&](const Rect& room, int) {
+            const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
+            dotsShown = std::min(dotsShown, faded ? faded->Alpha : 1.0f);
+            const float dotsFoot = dots->WorldRect().Min.y;
+            int under = 0;
+            for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(last[&*plate], rect) == rect && rect.Height() > 0;
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.99f || rect.Max().y >= dotsFoot ||
+                    rect.Min.y < room.Min.y - 0.5f || rect.Max().y > room.Max().y + 0.5f)
+                    continue;
+                ++under;
+                stood.insert(&*plate);
+            }
+            together = std::max(together, under);
+        };
+        WatchWhatShowsOfThePlates([](const Rect&, int) {}, everyFrame);
+        EXPECT_EQ(stood.size(), 4u) << "plates that stood under the page dots";
+        EXPECT_GT(together, 1) << "plates standing there at once";
+        EXPECT_FLOAT_EQ(dotsShown, 1) << "the page dots at their faintest";
+    }
+    Localization::SetLanguage("English");
+}
+
 /// A Sunday with the sugar sprint on.
 class PlatesOverTheSprintTest : public PlatesOverAnEventTest {
 protected:
