@@ -2585,6 +2585,31 @@ TEST_F(PlatesOverAnEventTest, PlatesWithAClearPlaceUnderTheGallerysPageDotsStand
     Localization::SetLanguage("English");
 }
 
+// Plates lifted for a flight while a strip stands in the gallery's seam leave the page dots under it whole once gone.
+TEST_F(PlatesOverAnEventTest, ThePageDotsShowWholeAgainOnceALiftedStripHasGone) {
+    RelaunchAt(450, 974);
+    DismissPopups();
+    const auto& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+    const auto gallery = scene.TryGetObject<GalleryView>();
+    const auto container = scene.TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(gallery && container);
+    const Handle<Node> dots = gallery->Self().Find("Dots");
+    ASSERT_TRUE(dots);
+    PendFour();
+    WinAndBackToTheGallery();
+    const auto dotsShown = [&dots] {
+        const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
+        return faded ? faded->Alpha : 1.0f;
+    };
+    for (int frame = 0; frame < 600 && dotsShown() > 0.01f; ++frame) Do("wait 0.0167");
+    ASSERT_LE(dotsShown(), 0.01f) << "a strip standing whole over the page dots";
+    container->LiftViews();
+    for (int frame = 0; frame < 300 && !ShownPlates().IsEmpty(); ++frame) Do("wait 0.0167");
+    EXPECT_TRUE(ShownPlates().IsEmpty()) << "the lifted plates gone";
+    Do("wait 0.0167");
+    EXPECT_FLOAT_EQ(dotsShown(), 1) << "the page dots once the strip has gone";
+}
+
 /// A Sunday with the sugar sprint on.
 class PlatesOverTheSprintTest : public PlatesOverAnEventTest {
 protected:
