@@ -134,14 +134,18 @@ TEST_F(WindowTest, ALeaveLeavesNoWaitOnWhatSpendsForItsNextOpening) {
 }
 
 // A popup shown again on its way out grows in from nothing as at any opening, rather than standing whole at once, and
-// the leave it broke off ends then for whoever waits for it.
+// the leave it broke off ends then for whoever waits for it: once the popup is back, never within its showing, where
+// an owner that tidies up after the leave would take apart the opening just begun.
 TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
     ExitView& view = AddView<ExitView>(*Root);
     const Node& panel = Open(view);
     Loop::Run(1);
     const Promise<> hidden = view.Hide();
     Loop::Run(0.12f);
+    bool isBack = false;
+    hidden.Then(nullptr, [&] { EXPECT_TRUE(isBack) << "the leave's waiter ran within the showing"; });
     view.Show();
+    isBack = true;
     Loop::Run(0.05f);
     EXPECT_LT(panel.LocalScale().x, 0.8f) << "still growing";
     EXPECT_FALSE(hidden.IsPending());
