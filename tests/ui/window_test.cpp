@@ -155,6 +155,22 @@ TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
     EXPECT_GT(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
 }
 
+// Sent away while it still grows in, it leaves from there and stays gone: its opening does not bring the dim or the
+// panel back once the leave is over, and whoever waits for the opening goes on.
+TEST_F(WindowTest, APopupSentAwayAsItGrowsInStaysGone) {
+    ExitView& view = AddView<ExitView>(*Root);
+    const Promise<> shown = view.Show();
+    Loop::Run(0.05f);
+    const Promise<> hidden = view.Hide();
+    Loop::Run(PopupWindow::LeaveDuration + 0.05f);
+    EXPECT_FALSE(hidden.IsPending());
+    EXPECT_FALSE(shown.IsPending());
+    Loop::Run(1);
+    const Node& panel = *view.Self().Find("Panel");
+    EXPECT_EQ(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
+    EXPECT_LT(panel.LocalScale().x, 1);
+}
+
 // Shown again while it still grows in, or while it leaves, it keeps every promise it made: whoever waits for the
 // first opening goes on.
 TEST_F(WindowTest, APopupShownAgainBeforeItSettlesKeepsItsEarlierPromises) {

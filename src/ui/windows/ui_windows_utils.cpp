@@ -34,6 +34,10 @@ Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& de
 
 Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
     if (!back || !panel) return Promise<>::Resolved();
+    // Sent away while it still grows in, its opening stops here rather than bringing the dim and panel back over
+    // the leave; whoever waits for the opening goes on in the next update.
+    Tweens::Kill(back);
+    Tweens::Kill(panel);
     const Handle<CanvasGroup> group = Kit::Box(*panel).With<CanvasGroup>();
     Tweens::Kill(group, true);
     group->Alpha = 1;
