@@ -161,13 +161,24 @@ TEST_F(WindowTest, APopupSentAwayAsItGrowsInStaysGone) {
     ExitView& view = AddView<ExitView>(*Root);
     const Promise<> shown = view.Show();
     Loop::Run(0.05f);
+    const Node& panel = *view.Self().Find("Panel");
+    const auto dim = [&] { return view.Self().Find("Back")->Get<Image>()->Color.A; };
+    const float size = panel.LocalScale().x, dark = dim();
+    ASSERT_LT(size, 0.8f) << "still growing";
     const Promise<> hidden = view.Hide();
-    Loop::Run(PopupWindow::LeaveDuration + 0.05f);
+    float largest = 0, darkest = 0;
+    for (float waited = 0; waited < PopupWindow::LeaveDuration + 0.05f; waited += 1 / 60.0f) {
+        Loop::Frame();
+        largest = std::max(largest, panel.LocalScale().x);
+        darkest = std::max(darkest, dim());
+    }
+    // It may swell a little as it turns, as at any leave, but never springs whole first.
+    EXPECT_LT(largest, size * 1.1f) << "it sprang larger before it went";
+    EXPECT_LE(darkest, dark) << "its dim darkened before it lifted";
     EXPECT_FALSE(hidden.IsPending());
     EXPECT_FALSE(shown.IsPending());
     Loop::Run(1);
-    const Node& panel = *view.Self().Find("Panel");
-    EXPECT_EQ(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
+    EXPECT_EQ(dim(), 0);
     EXPECT_LT(panel.LocalScale().x, 1);
 }
 
