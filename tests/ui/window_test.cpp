@@ -134,8 +134,8 @@ TEST_F(WindowTest, ALeaveLeavesNoWaitOnWhatSpendsForItsNextOpening) {
 }
 
 // A popup shown again on its way out grows in from nothing as at any opening, rather than standing whole at once, and
-// the leave it broke off ends then for whoever waits for it: once the popup is back, never within its showing, where
-// an owner that tidies up after the leave would take apart the opening just begun.
+// the leave it broke off ends then for whoever waits for it: once the popup is back, never while its showing is half
+// done.
 TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
     ExitView& view = AddView<ExitView>(*Root);
     const Node& panel = Open(view);
