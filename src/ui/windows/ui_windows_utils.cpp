@@ -39,6 +39,8 @@ Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& d
     Tweens::Kill(back);
     Tweens::Kill(panel);
     // Still short of its size, it goes from the size and the dim that it has reached rather than spring whole first.
+    // Its dim lags behind its size as it springs in: past its size but not yet settled, it is cut short too.
+    const bool cutShort = panel->LocalScale().x != 1;
     const float from = std::clamp(panel->LocalScale().x, 0.0f, 1.0f);
     const Handle<CanvasGroup> group = Kit::Box(*panel).With<CanvasGroup>();
     Tweens::Kill(group, true);
@@ -48,7 +50,7 @@ Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& d
     // the leave is seen over its whole time rather than in its last frames; the dim lifts at an even pace, so that the
     // panel is not left standing whole on a screen already light.
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
-    back->Color.A = from < 1 ? std::min(back->Color.A, defaultAlpha) : defaultAlpha;
+    back->Color.A = cutShort ? std::min(back->Color.A, defaultAlpha) : defaultAlpha;
     // A popup shown again on its way out stops its leave where it stands; the leave is over then, and whoever waits
     // for it goes on, in the next update.
     return Promises::All(
