@@ -440,6 +440,14 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
 
 // The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike, and so are those that
 // an offer's trail gives: not as the combo bar's picture, which stands for the combo that makes them.
+// A freed Lines arrow flies off in the look's gold of a win, warm beside whatever colour the picture gives the arrows,
+// rather than the blue that marks a selection, and plainly apart from a wrong move's red.
+TEST_F(ShippedConfigsTest, AFreedLinesArrowFliesOffInTheGoldOfAWin) {
+    const Ref<FatArrowsConfig> lines = Await(Assets().LoadSingleConfig<FatArrowsConfig>());
+    EXPECT_EQ(lines->CorrectColor, Theme::Gold.Face);
+    EXPECT_NE(lines->CorrectColor, lines->ErrorColor);
+}
+
 TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
     int skins = 0;
     std::set<std::string> won;
