@@ -495,8 +495,11 @@ float OffersContainerView::FittedWidth(const OfferIngameWidget& view, float padd
 
 bool OffersContainerView::Fit(bool clocks) {
     // The row, from its first countdown to its last one's badge, stands in the middle, within the margins. Its gaps
-    // and its badges' padding give way together, down to their least.
+    // and its badges' padding give way together, down to their least. Countdowns with their clocks give up nothing:
+    // a row of them squeezed close reads as one strip, where the same row without its clocks keeps its air.
     const float room = _rowsRoom;
+    const float leastPadding = clocks ? TimerSidePadding : LeastTimerPadding;
+    const float leastApart = clocks ? CountdownsCloser : CountdownsClosest;
     const OfferIngameWidget& last = *_views.Last();
     const auto extent = [&](float padding, float apart) {
         float span = apart * static_cast<float>(_views.Count() - 1);
@@ -504,12 +507,12 @@ bool OffersContainerView::Fit(bool clocks) {
         const float lastWidth = FittedWidth(last, padding, _cardScale, clocks);
         return span - lastWidth / 2 + last.Reach(lastWidth);
     };
-    const float least = extent(LeastTimerPadding, CountdownsClosest);
+    const float least = extent(leastPadding, leastApart);
     if (least > room) return false;
     const float most = extent(TimerSidePadding, CountdownsCloser);
     const float share = most > least ? std::clamp((room - least) / (most - least), 0.0f, 1.0f) : 1.0f;
-    _padding = LeastTimerPadding + share * (TimerSidePadding - LeastTimerPadding);
-    _apart = CountdownsClosest + share * (CountdownsCloser - CountdownsClosest);
+    _padding = leastPadding + share * (TimerSidePadding - leastPadding);
+    _apart = leastApart + share * (CountdownsCloser - leastApart);
     float left = (_rowsRoom - extent(_padding, _apart)) / 2;
     _fittedMiddles.Clear();
     for (const Handle<OfferIngameWidget>& view : _views) {

@@ -478,8 +478,8 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 
 // However long the countdowns run, every icon above the board counts down in full on one line, two units, in every
 // language, all with the clock before them or, where a phone's row is too narrow for that, as in German, all without;
-// its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone, still half the gap
-// apart, and a discount badge keeps the kit's gap from the countdowns and stands at its card's corner, above the
+// its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone: one and a half gaps
+// with the clocks, still half a gap without, and a discount badge keeps the kit's gap from the countdowns and stands at its card's corner, above the
 // picture rather than over any of it. Four, all that the offers bring, a day, an hour and a minute long, stand in one
 // row in the middle under the bar on every window, badges and all within the margins, the row as deep in every
 // language, so that the board starts as high. Three, whose row has more room beside it, keep their badges within the
@@ -544,7 +544,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                         EXPECT_GE((badge.Min.y - timer.Max().y) / unit, Theme::Gap - 0.5f) << "below the row above";
                     if (std::abs(next.Center().y - timer.Center().y) > 1 || next.Center().x < timer.Center().x)
                         continue;
-                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, (grown ? 2 : 0.5f) * Theme::Gap - 0.5f)
+                    // Countdowns with their clocks never stand so close as to read as one strip.
+                    const float apart = grown ? 2 : icon->HasClock() ? 1.5f : 0.5f;
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, apart * Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
@@ -932,7 +934,9 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeInARowBelow
                     const List<Rect> taken{bars->Self().Find("Exit")->WorldRect(),
                                            bars->CoinsBarView->Self().WorldRect(), combo};
                     for (const Handle<OfferIngameWidget>& icon : icons) {
-                        EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
+                        // A row too narrow for the clocks on one line goes without them, all together.
+                        EXPECT_EQ(icon->Text->Text(),
+                                  (icons[0]->HasClock() ? clock : "") + NumberExtensions::ToTimer(icon->Seconds()));
                         EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
                         EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
                         const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
