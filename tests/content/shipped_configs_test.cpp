@@ -14,6 +14,7 @@
 #include "content/configs/leagues_event_bot_config.h"
 #include "content/configs/level_difficulty_info.h"
 #include "content/configs/level_swaps.h"
+#include "content/configs/merge_views_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/configs/quick_solve_config.h"
 #include "content/configs/remote_bundles_config.h"
@@ -440,6 +441,26 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
 
 // The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike, and so are those that
 // an offer's trail gives: not as the combo bar's picture, which stands for the combo that makes them.
+// An event's level wears its kind's wash at the top of the screen, plainly apart from a gallery level's and from every
+// other kind's, so that a player sees at a glance which the board belongs to.
+TEST_F(ShippedConfigsTest, EachKindOfEventLevelWearsAWashOfItsOwn) {
+    const MergeViewsConfig& views = *Configs.MergeViewsConfig;
+    List<std::pair<std::string, Color>> washes{{"gallery", Theme::Daylight.Top}, {"lava", views.LavaEventGradientColor}};
+    for (const LevelGradientData& kind : views.EventLevelsGradientData) {
+        washes.Add({std::string(EnumName(kind.LevelType)), kind.GradientColor});
+    }
+    EXPECT_GE(washes.Count(), 6);
+    const auto apart = [](Color a, Color b) {
+        return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) * 255;
+    };
+    for (int one = 0; one < washes.Count(); ++one) {
+        for (int other = one + 1; other < washes.Count(); ++other) {
+            EXPECT_GE(apart(washes[one].second, washes[other].second), 24)
+                << washes[one].first << " and " << washes[other].first << " look alike";
+        }
+    }
+}
+
 // A freed Lines arrow flies off in the look's gold of a win, warm beside whatever colour the picture gives the arrows,
 // rather than the blue that marks a selection, and plainly apart from a wrong move's red.
 TEST_F(ShippedConfigsTest, AFreedLinesArrowFliesOffInTheGoldOfAWin) {
