@@ -445,7 +445,8 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
 // other kind's, so that a player sees at a glance which the board belongs to.
 TEST_F(ShippedConfigsTest, EachKindOfEventLevelWearsAWashOfItsOwn) {
     const MergeViewsConfig& views = *Configs.MergeViewsConfig;
-    List<std::pair<std::string, Color>> washes{{"gallery", Theme::Daylight.Top}, {"lava", views.LavaEventGradientColor}};
+    List<std::pair<std::string, Color>> washes{{"gallery", Theme::Daylight.Top},
+                                               {"lava", views.LavaEventGradientColor}};
     for (const LevelGradientData& kind : views.EventLevelsGradientData) {
         washes.Add({std::string(EnumName(kind.LevelType)), kind.GradientColor});
     }

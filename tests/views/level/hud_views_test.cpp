@@ -479,11 +479,11 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 // However long the countdowns run, every icon above the board counts down in full on one line, two units, in every
 // language, all with the clock before them or, where a phone's row is too narrow for that, as in German, all without;
 // its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone: one and a half gaps
-// with the clocks, still half a gap without, and a discount badge keeps the kit's gap from the countdowns and stands at its card's corner, above the
-// picture rather than over any of it. Four, all that the offers bring, a day, an hour and a minute long, stand in one
-// row in the middle under the bar on every window, badges and all within the margins, the row as deep in every
-// language, so that the board starts as high. Three, whose row has more room beside it, keep their badges within the
-// margins as well.
+// with the clocks, still half a gap without, and a discount badge keeps the kit's gap from the countdowns and stands at
+// its card's corner, above the picture rather than over any of it. Four, all that the offers bring, a day, an hour and
+// a minute long, stand in one row in the middle under the bar on every window, badges and all within the margins, the
+// row as deep in every language, so that the board starts as high. Three, whose row has more room beside it, keep their
+// badges within the margins as well.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each count's window's band foot and countdown height, in the first language.
