@@ -219,7 +219,7 @@ float OfferIngameWidget::OwnTimerRoom(float padding, bool clock) const {
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
-    // A handful of texts: three forms of the longest times, side by side and stacked, in a language or two.
+    // A handful of texts: three forms of the longest times, with their clocks and without, in a language or two.
     constexpr std::size_t Kept = 24;
     for (const MeasuredTimer& measured : _measuredTimers) {
         if (measured.FontSize == Text->FontSize && measured.Text == text) return measured.Width;
@@ -433,7 +433,7 @@ void OffersContainerView::RefreshPositions() {
     if (InRows() && !holds(CountdownsApart) && holds(CountdownsCloser)) {
         _apart = CountdownsCloser;
     } else if (InRows() && !holds(CountdownsApart)) {
-        _fitted = Fit(true) || Fit(false);
+        _fitted = Fit(true) || (_views.Count() <= MostInOneRow && Fit(false));
     }
     if (!InRows() && !_views.IsEmpty()) {
         // On the win screen the columns keep one width in every language and at every time, so that the won picture

@@ -181,13 +181,16 @@ private:
     static constexpr float AcrossPitch = 256;
     /// How far apart countdowns side by side stand: twice the kit's gap, so that a row of them reads as so many apart
     /// rather than as one strip; and a little closer, still plainly apart, in a row that only just fails to hold them
-    /// so, rather than stack each one's units.
+    /// so, and in a row whose countdowns keep their clocks each as wide as its own form needs.
     static constexpr float CountdownsApart = 2 * Theme::Gap;
     static constexpr float CountdownsCloser = 1.5f * Theme::Gap;
-    /// A row that holds its countdowns side by side only with each as wide as its own form needs comes as close as
-    /// this, and its badges keep their words this near their ends, at the least.
+    /// A row that holds its countdowns only without their clocks, each as wide as its own form needs, comes as close
+    /// as this, and its badges keep their words this near their ends, at the least.
     static constexpr float CountdownsClosest = Theme::Gap / 2;
     static constexpr float LeastTimerPadding = 7.5f;
+    /// The most icons that a row without clocks holds: more than that, squeezed so close, would read as one strip, and
+    /// go on in rows below instead.
+    static constexpr int MostInOneRow = 4;
 
     std::optional<int> _iconsOrder;
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.

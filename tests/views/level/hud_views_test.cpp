@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -616,36 +617,53 @@ TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChange
         const float foot = bars->OffersParent->ScreenBandFoot() / static_cast<float>(window.y);
         if (window.x == 750 && wideFoot == 0) wideFoot = foot;
         if (window.x == 750) EXPECT_NEAR(foot, wideFoot, 1e-3f) << "as when it first stood there";
-        if (window.x == 450) EXPECT_GT(foot, wideFoot - 0.02f) << "no deeper row";
+        if (window.x == 450) EXPECT_NEAR(foot, wideFoot, 1e-3f) << "the band as deep as on the wide window";
     }
     root->Destroy();
     Localization::SetLanguage("English");
 }
 
-// Six offers on a phone need a second row in every language: they stand in two rows, each countdown on one line.
+// Five offers or more on a phone need a second row in every language, even with countdowns of a few days, short
+// enough that a row without clocks might squeeze them onto one line: they stand in two rows, each countdown on one
+// line with its clock.
 TEST_F(HudViewsTest, OffersThatNeedASecondRowKeepTheirCountdownsOnOneLine) {
     Screen::SetWindowSize(450, 974);
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
-        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
-        const auto bars = Kit::View<GameplayBarsView>(root);
-        bars->Self().Stretch();
-        List<Handle<OfferIngameWidget>> icons;
-        for (int count = 1; count <= 6; ++count) {
-            icons.Add(bars->OffersParent->AddOfferView({}, count));
-            icons.Last()->SetTimer(23 * 3600 + 59 * 60);
+        for (const auto& [count, seconds] : {std::pair{6, 23 * 3600 + 59 * 60}, std::pair{5, 3 * 86400 + 5 * 3600},
+                                             std::pair{6, 2 * 86400 + 7 * 3600}, std::pair{7, 4 * 86400 + 11 * 3600}}) {
+            SCOPED_TRACE(testing::Message() << count << " icons at " << seconds << " s");
+            const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+            const auto bars = Kit::View<GameplayBarsView>(root);
+            bars->Self().Stretch();
+            List<Handle<OfferIngameWidget>> icons;
+            for (int slot = 1; slot <= count; ++slot) {
+                icons.Add(bars->OffersParent->AddOfferView({}, slot));
+                icons.Last()->SetTimer(seconds);
+            }
+            for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+            Layout::Refresh(*root);
+            const float unit = root->WorldRect().Height() / root->Height();
+            std::map<int, List<Rect>> rows;
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                const Rect timer = icon->Text->Self().Parent()->WorldRect();
+                rows[static_cast<int>(std::round(timer.Center().y))].Add(timer);
+                EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
+                EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
+                EXPECT_TRUE(icon->HasClock()) << icon->Text->Text();
+            }
+            EXPECT_GE(rows.size(), 2u);
+            for (auto& [y, timers] : rows) {
+                EXPECT_LE(timers.Count(), 4) << "a row of " << timers.Count() << " at " << y;
+                timers.Sort([](const Rect& a, const Rect& b) { return a.Min.x < b.Min.x; });
+                for (int next = 1; next < timers.Count(); ++next) {
+                    EXPECT_GE(timers[next].Min.x - timers[next - 1].Max().x, Theme::Gap * unit - 0.5f)
+                        << "countdowns plainly apart in the row at " << y;
+                }
+            }
+            root->Destroy();
         }
-        for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
-        Layout::Refresh(*root);
-        std::set<int> rows;
-        for (const Handle<OfferIngameWidget>& icon : icons) {
-            rows.insert(static_cast<int>(std::round(icon->Text->Self().Parent()->WorldRect().Center().y)));
-            EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
-            EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
-        }
-        EXPECT_EQ(rows.size(), 2u);
-        root->Destroy();
     }
     Localization::SetLanguage("English");
 }
