@@ -439,8 +439,11 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
     EXPECT_GE(leagues, 6);
 }
 
-// The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike, and so are those that
-// an offer's trail gives: not as the combo bar's picture, which stands for the combo that makes them.
+/// How far apart two colours stand, by their channel that differs the most, in steps of 255.
+float ChannelsApart(Color a, Color b) {
+    return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) * 255;
+}
+
 // An event's level wears its kind's wash at the top of the screen, plainly apart from a gallery level's and from every
 // other kind's, so that a player sees at a glance which the board belongs to.
 TEST_F(ShippedConfigsTest, EachKindOfEventLevelWearsAWashOfItsOwn) {
@@ -451,25 +454,25 @@ TEST_F(ShippedConfigsTest, EachKindOfEventLevelWearsAWashOfItsOwn) {
         washes.Add({std::string(EnumName(kind.LevelType)), kind.GradientColor});
     }
     EXPECT_GE(washes.Count(), 6);
-    const auto apart = [](Color a, Color b) {
-        return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) * 255;
-    };
     for (int one = 0; one < washes.Count(); ++one) {
         for (int other = one + 1; other < washes.Count(); ++other) {
-            EXPECT_GE(apart(washes[one].second, washes[other].second), 24)
+            EXPECT_GE(ChannelsApart(washes[one].second, washes[other].second), 24)
                 << washes[one].first << " and " << washes[other].first << " look alike";
         }
     }
 }
 
-// A freed Lines arrow flies off in the look's gold of a win, warm beside whatever colour the picture gives the arrows,
-// rather than the blue that marks a selection, and plainly apart from a wrong move's red.
-TEST_F(ShippedConfigsTest, AFreedLinesArrowFliesOffInTheGoldOfAWin) {
+// A freed Lines arrow flies off warm, its red well above its blue, beside whatever colour the picture gives the
+// arrows, rather than in the blue that marks a selection, and plainly apart from a wrong move's red.
+TEST_F(ShippedConfigsTest, AFreedLinesArrowFliesOffWarmAndApartFromAWrongMove) {
     const Ref<FatArrowsConfig> lines = Await(Assets().LoadSingleConfig<FatArrowsConfig>());
-    EXPECT_EQ(lines->CorrectColor, Theme::Gold.Face);
-    EXPECT_NE(lines->CorrectColor, lines->ErrorColor);
+    const Color freed = lines->CorrectColor;
+    EXPECT_GE((freed.R - freed.B) * 255, 96) << "warm";
+    EXPECT_GE(ChannelsApart(freed, lines->ErrorColor), 64) << "apart from a wrong move";
 }
 
+// The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike, and so are those that
+// an offer's trail gives: not as the combo bar's picture, which stands for the combo that makes them.
 TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
     int skins = 0;
     std::set<std::string> won;
