@@ -125,8 +125,8 @@ class OffersContainerView : public WidgetColumnView {
 public:
     /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
     /// the bars above them that reaches across the window. Every countdown keeps to its one line, so that the row
-    /// keeps its depth: a row too narrow for them all with their clocks shows them without; more than that go on in
-    /// rows below.
+    /// keeps its depth: a row too narrow for them all with their clocks shows them without, four at most; more go on
+    /// in rows below, with their clocks.
     void Build(bool placeToTop = true, float cardScale = 1);
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
@@ -176,8 +176,8 @@ private:
     static constexpr float GroundOverhang = 400;
     /// The soft edge at the band's foot, where the board comes out from under it.
     static constexpr float GroundEdge = 56;
-    /// From one icon of the row to the next, with its countdown's units side by side: room for the longest countdown,
-    /// and for the discount badge that stands out at its card's corner.
+    /// From one icon of the row to the next: room for the longest countdown, and for the discount badge that stands
+    /// out at its card's corner.
     static constexpr float AcrossPitch = 256;
     /// How far apart countdowns side by side stand: twice the kit's gap, so that a row of them reads as so many apart
     /// rather than as one strip; and a little closer, still plainly apart, in a row that only just fails to hold them
