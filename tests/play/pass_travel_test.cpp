@@ -1154,8 +1154,9 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
 }
 
 // Back from a win, the map shows the ship sail on to the next island before it takes a tap: all that while the play
-// button waits grey, and it turns ready as the map does, to start the next level at the first tap.
-TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHasLanded) {
+// button keeps its green, as the next level is there to play, but takes no press; it turns ready as the map does, to
+// start the next level at the first tap.
+TEST_F(PassTravelTest, ThePlayButtonWaitsGreenWhileTheShipSailsOnAndPlaysOnceItHasLanded) {
     const Ref<TravelEvent> travel = OpenTheJourney();
     Press("TravelEventMainView/Play");
     Do("wait 3");
@@ -1171,13 +1172,15 @@ TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHa
     const Handle<Node> node = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Play");
     ASSERT_TRUE(node);
     const Kit::PushButton& play = *node->Get<Kit::PushButton>();
-    int greyFrames = 0;
-    while (MetaGameInputBlocker::StateTransitionBlocked() && greyFrames < 600) {
-        EXPECT_EQ(play.Face->Color, Theme::Muted.Face) << "ready before the ship has landed";
-        ++greyFrames;
+    int waitingFrames = 0;
+    while (MetaGameInputBlocker::StateTransitionBlocked() && waitingFrames < 600) {
+        EXPECT_EQ(play.Face->Color, Theme::Green.Face) << "grey, as if locked, while the ship sails";
+        EXPECT_FALSE(play.IsInteractable()) << "pressable before the ship has landed";
+        ++waitingFrames;
         Do("wait 0.016");
     }
-    EXPECT_GT(greyFrames, 30) << "the ship sails on for a while";
+    EXPECT_GT(waitingFrames, 30) << "the ship sails on for a while";
+    EXPECT_TRUE(play.IsInteractable());
     EXPECT_EQ(play.Face->Color, Theme::Green.Face);
     Press("TravelEventMainView/Play");
     Do("wait 3");

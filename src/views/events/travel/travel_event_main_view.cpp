@@ -508,7 +508,9 @@ Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
 
 void TravelEventMainView::SetPlayReady(bool isReady) {
     if (std::exchange(_playWaits, !isReady) == !isReady) return;
-    _playButton->SetTone(isReady ? Theme::Green : Theme::Muted);
+    // The next level is there to play, only not yet: a grey Play would say it is locked or out of reach. It keeps its
+    // green, takes no press, and pops once the map takes taps.
+    _playButton->Interactable = isReady;
     if (!isReady) return;
     Tweens::Kill(*PlayButtonRect);
     PlayButtonRect->SetLocalScale(1);
@@ -520,7 +522,7 @@ void TravelEventMainView::SetPlayReady(bool isReady) {
 List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     _showSequence.Kill();
     _playWaits = false;
-    _playButton->SetTone(Theme::Green);
+    _playButton->Interactable = true;
     _cloudsTween.Kill();
     ResetClouds();
     for (const auto& item : _views) {

@@ -51,8 +51,8 @@ public:
     Promise<> ShowStageAnimation(int stage, bool spawnClouds);
     void HideStageViews(int stage);
     void HideDashes(int stage);
-    /// While the ship sails on to its next island, the play button waits grey, as a tap on it would; it turns ready
-    /// with a pop once the ship has landed.
+    /// While the ship sails on to its next island, the play button keeps its green but takes no press, as the map
+    /// takes no taps; it turns ready with a pop once the ship has landed.
     void SetPlayReady(bool isReady);
     /// Gives the items back for recycling.
     List<Handle<TravelEventMainItemView>> Dispose();
