@@ -827,22 +827,30 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     EXPECT_EQ(hidden, 0) << "the finished island was faded for " << hidden << " s";
     Press("ClaimRewardView/TapToContinue");
     EXPECT_TRUE(shown(finished));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    const Handle<Node> timer = window->Self().Find("Timer");
+    ASSERT_TRUE(timer && timer->ActiveInHierarchy());
     Press("ClaimRewardView/Claim");
+    // The timer goes as the end comes, but fades out rather than vanishing from one frame to the next.
+    Driver().Wait(0.1f);
+    EXPECT_TRUE(timer->ActiveInHierarchy());
     // Long enough for the stage's islands to have popped in and grown the one to play, had the map opened them so.
     Do("wait 10");
     ASSERT_EQ(Substate(), "TravelEventMainState");
     ASSERT_FALSE(travel->HasUnclaimedRewards());
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
-    // The next stage is only shown: none of its islands stands larger or glows, as the level to play would.
+    EXPECT_FALSE(timer->ActiveInHierarchy());
+    // The next stage will not come: it stays under the clouds, none of its islands shown.
     for (int level = 0; level < travel->Data->Stages[1].Levels.Count(); ++level) {
-        ASSERT_TRUE(island(1, level));
-        EXPECT_EQ(island(1, level)->Self().LocalScale().x, 1) << level;
-        EXPECT_FALSE(island(1, level)->IsCurrent()) << level;
-        EXPECT_FALSE(island(1, level)->Self().Find("Ship")->ActiveInHierarchy()) << level;
-        EXPECT_TRUE(island(1, level)->Self().Find("Lock")->ActiveInHierarchy()) << level;
+        const Handle<TravelLevelView> view = island(1, level);
+        EXPECT_FALSE(view && view->Self().ActiveInHierarchy()) << level;
     }
+    const Handle<Node> clouds = window->Self().Find("Clouds");
+    ASSERT_TRUE(clouds);
+    EXPECT_TRUE(clouds->ActiveInHierarchy());
+    EXPECT_GT(clouds->WorldRect().Min.y, finished->Self().WorldRect().Max().y) << "the clouds lie above the last won";
     // The map is laid out again above the end's words and rests on the journey's end, the last island won: it stands
-    // whole and unfaded just over them, as the level to play does over Play.
+    // whole and unfaded over them. Its one stage is short enough to be seen whole, from its first island up.
     const Handle<TravelLevelView> first = finished;
     const Handle<Node> end = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Finished");
     ASSERT_TRUE(end && end->ActiveInHierarchy());
@@ -850,16 +858,11 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     const float foot = std::min(first->Self().WorldRect().Min.y, ground.Min.y);
     const float words = end->WorldRect().Max().y;
     EXPECT_GE(foot, words - 0.5f) << "the island runs under the end's words";
-    EXPECT_LT(foot - words, ground.Height() / 2) << "the island rests high over the end's words";
     EXPECT_TRUE(shown(first));
-    // Its islands answer a tap with nothing: no word points at a Play that is gone, and no level starts.
-    for (int level : {0, 1}) {
-        Driver().Tap(island(1, level)->Self().WorldRect().Center());
-        Do("wait 0.3");
-        EXPECT_EQ(Substate(), "TravelEventMainState") << level;
-        const std::string texts = Do("screen")["texts"].dump();
-        EXPECT_EQ(texts.find(Localization::Translate("travel_event.locked")), std::string::npos) << level;
-    }
+    const Handle<TravelLevelView> start = island(0, 0);
+    ASSERT_TRUE(start);
+    EXPECT_GE(start->Self().Find("Island")->WorldRect().Min.y, words - 0.5f) << "the first island runs under the words";
+    EXPECT_TRUE(shown(start));
     const std::string texts = Do("screen")["texts"].dump();
     const std::string over =
         Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));

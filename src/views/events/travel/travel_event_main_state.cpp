@@ -205,12 +205,11 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
             co_await _claimRewardView.ShowRewardView(rewards, at, StageGift).While(visit);
         }
         ReleaseEnterBlock();
-        // A journey over has no level left to play: the window says it is over, with the gift opened, and its next
-        // stage is only shown.
+        // A journey over has no level left to play: the window says it is over, with the gift opened, and the stage
+        // that will not come stays under its clouds.
         if (SecondsLeft() <= 0) {
             _settled = true;
-            ShowEndIfOver();
-            co_await MainView().ShowStageAtRest(openedStage, spawnClouds).While(visit);
+            ShowEndIfOver(true);
         } else {
             co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
         }
@@ -335,9 +334,9 @@ bool TravelEventMainState::IsOver() const {
 // A window left open over the journey's end, with nothing left to pay, has no level to start and no time to count: it
 // says the journey is over, and its way on leads to the gallery. It waits for the map to come to rest, since the
 // change moves the map's foot.
-void TravelEventMainState::ShowEndIfOver() {
+void TravelEventMainState::ShowEndIfOver(bool smoothly) {
     if (!_settled || !IsOver()) return;
-    MainView().ShowEnded(_payload.Event->Data->TitleTerm, _current);
+    MainView().ShowEnded(_payload.Event->Data->TitleTerm, _current, smoothly);
 }
 
 }  // namespace Code
