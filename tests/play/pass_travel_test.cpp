@@ -831,9 +831,6 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     const Handle<Node> timer = window->Self().Find("Timer");
     ASSERT_TRUE(timer && timer->ActiveInHierarchy());
     Press("ClaimRewardView/Claim");
-    // The timer goes as the end comes, but fades out rather than vanishing from one frame to the next.
-    Driver().Wait(0.1f);
-    EXPECT_TRUE(timer->ActiveInHierarchy());
     // Long enough for the stage's islands to have popped in and grown the one to play, had the map opened them so.
     Do("wait 10");
     ASSERT_EQ(Substate(), "TravelEventMainState");
@@ -879,6 +876,48 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     Press("TravelEventMainView/Done");
     Do("wait 2");
     EXPECT_EQ(Substate(), "GalleryState");
+}
+
+// A journey that runs out while its window pays a stage eases into its end once paid: the timer, the energy bar and
+// the Play fade out rather than vanish from one frame to the next, and the end's words fade in, before it goes.
+TEST_F(PassTravelTest, AJourneyRunningOutAsItsStageIsPaidFadesIntoItsEnd) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
+    Do("back");
+    DismissPopups();
+    Do("skip " + std::to_string(travel->SecondsLeft() - 20));
+    DismissPopups();
+    ASSERT_GT(travel->SecondsLeft(), 5);
+    OpenCard("sunny_islands");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    Press("ClaimRewardView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return travel->SecondsLeft() <= 0; }, 30));
+    ASSERT_TRUE(CanPress("ClaimRewardView/Claim"));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    const Handle<Node> timer = window->TimerRect();
+    const Handle<Node> end = window->Self().Find("Finished");
+    ASSERT_TRUE(timer->ActiveInHierarchy());
+    ASSERT_TRUE(end && !end->ActiveInHierarchy());
+
+    Press("ClaimRewardView/Claim");
+    const auto alpha = [](const Handle<Node>& node) {
+        const Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+        return group ? group->Alpha : 1.f;
+    };
+    bool timerFades = false;
+    bool endFades = false;
+    for (int frame = 0; frame < 300 && window->Self().ActiveInHierarchy(); ++frame) {
+        timerFades |= timer->ActiveInHierarchy() && alpha(timer) > 0.05f && alpha(timer) < 0.95f;
+        endFades |= end->ActiveInHierarchy() && alpha(end) > 0.05f && alpha(end) < 0.95f;
+        Driver().Wait(1 / 60.f);
+    }
+    EXPECT_TRUE(timerFades) << "the timer fades out";
+    EXPECT_TRUE(endFades) << "the end's words fade in";
+    // Paid, the journey goes, as any that runs out under its window, and leaves nothing faded for the window's next
+    // use.
+    Do("wait 4");
+    EXPECT_EQ(Substate(), "GalleryState");
+    ASSERT_TRUE(window);
+    for (const Handle<Node>& faded : {timer, window->EnergyContainerRect, end}) EXPECT_EQ(alpha(faded), 1);
 }
 
 // The next stage's islands pop in as the finished stage's coins land in their counter, in sight of it, rather than

@@ -563,6 +563,12 @@ List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     _showSequence.Kill();
     _playWaits = false;
     _playButton->SetTone(Theme::Green);
+    // An end cut short leaves nothing faded for the window's next use.
+    _endedTween.Kill();
+    for (const Handle<Node>& faded :
+         {Handle<Node>(_timer->Self()), EnergyContainerRect, Handle<Node>(_playButton->Self()), _finished}) {
+        if (const Handle<CanvasGroup> group = faded->Get<CanvasGroup>()) group->Alpha = 1;
+    }
     _cloudsTween.Kill();
     ResetClouds();
     for (const auto& item : _views) {
