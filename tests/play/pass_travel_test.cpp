@@ -14,6 +14,7 @@
 #include "events/travel/travel_event.h"
 #include "events/travel/travel_event_data.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
@@ -31,6 +32,8 @@
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/fly_animation_view.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
 #include "views/events/pass/pass_event_card_view.h"
 #include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -804,9 +807,15 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     DismissPopups();
     ASSERT_EQ(Running<TravelEvent>(), travel);
 
-    OpenCard("sunny_islands");
-    // The stage's last island stays in sight, over the map's foot, while its gift opens: the window waits for it to be
-    // paid before it makes room for the end's words.
+    // Tapped by hand, so that the window is watched from its first frame.
+    const Handle<EventCardView> card =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>()->GetView(
+            "sunny_islands");
+    ASSERT_TRUE(card);
+    ShowInCarousel(card->Self());
+    Driver().Tap(card->Self().WorldRect().Center());
+    // The stage's gift is paid on a map that opens already saying the journey is over, with no timer, energy bar or
+    // Play, and whose stage's last island stays in sight all the while.
     const auto island = [](int stage, int level) {
         for (const Handle<TravelLevelView>& view : Node::World().GetAllInChildren<TravelLevelView>()) {
             if (view->IndexStage() == stage && view->IndexLevel() == level) return view;
@@ -817,19 +826,41 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
         const Handle<CanvasGroup> fade = view->Self().Parent()->Get<CanvasGroup>();
         return !fade || fade->Alpha == 1;
     };
+    const auto alpha = [](const Handle<Node>& node) {
+        const Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+        return group ? group->Alpha : 1.f;
+    };
+    ASSERT_TRUE(
+        Driver().WaitUntil([] { return static_cast<bool>(Node::World().GetInChildren<TravelEventMainView>()); }, 3));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    const Handle<Node> timer = window->TimerRect();
+    const Handle<Node> end = window->Self().Find("Finished");
+    ASSERT_TRUE(end);
     const Handle<TravelLevelView> finished = island(0, travel->Data->Stages[0].Levels.Count() - 1);
     ASSERT_TRUE(finished);
     float hidden = 0;
+    float energyShown = 0;
     for (int frame = 0; frame < 240 && !CanPress("ClaimRewardView/TapToContinue"); ++frame) {
         if (!shown(finished)) hidden += 1 / 60.f;
+        if (window->EnergyContainerRect->ActiveInHierarchy() && alpha(window->EnergyContainerRect) > 0)
+            energyShown += 1 / 60.f;
         Driver().Wait(1 / 60.f);
     }
     EXPECT_EQ(hidden, 0) << "the finished island was faded for " << hidden << " s";
+    EXPECT_LT(energyShown, 0.1f) << "the energy bar of a journey over showed for " << energyShown << " s";
+    EXPECT_FALSE(timer->ActiveInHierarchy());
+    EXPECT_FALSE(window->EnergyContainerRect->ActiveInHierarchy());
+    EXPECT_TRUE(end->ActiveInHierarchy());
+    EXPECT_EQ(alpha(end), 1);
+    const std::string over =
+        Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
+    const std::string paying = Do("screen")["texts"].dump();
+    EXPECT_NE(paying.find(over), std::string::npos) << paying;
+    // The clouds over the stage that will not come promise it no more.
+    EXPECT_EQ(paying.find(Localization::Translate("travel_event.next_stage")), std::string::npos) << paying;
+    EXPECT_NE(paying.find(Localization::Translate("event.time_up")), std::string::npos) << paying;
     Press("ClaimRewardView/TapToContinue");
     EXPECT_TRUE(shown(finished));
-    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
-    const Handle<Node> timer = window->Self().Find("Timer");
-    ASSERT_TRUE(timer && timer->ActiveInHierarchy());
     Press("ClaimRewardView/Claim");
     // Long enough for the stage's islands to have popped in and grown the one to play, had the map opened them so.
     Do("wait 10");
@@ -849,8 +880,7 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     // The map is laid out again above the end's words and rests on the journey's end, the last island won: it stands
     // whole and unfaded over them. Its one stage is short enough to be seen whole, from its first island up.
     const Handle<TravelLevelView> first = finished;
-    const Handle<Node> end = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Finished");
-    ASSERT_TRUE(end && end->ActiveInHierarchy());
+    ASSERT_TRUE(end->ActiveInHierarchy());
     const Rect ground = first->Self().Find("Island")->WorldRect();
     const float foot = std::min(first->Self().WorldRect().Min.y, ground.Min.y);
     const float words = end->WorldRect().Max().y;
@@ -861,8 +891,6 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     EXPECT_GE(start->Self().Find("Island")->WorldRect().Min.y, words - 0.5f) << "the first island runs under the words";
     EXPECT_TRUE(shown(start));
     const std::string texts = Do("screen")["texts"].dump();
-    const std::string over =
-        Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
     EXPECT_NE(texts.find(over), std::string::npos) << texts;
     EXPECT_EQ(texts.find("0m 00s"), std::string::npos) << "no timer stands at zero";
     // The words follow the language shown.

@@ -191,6 +191,12 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
 
     const bool hasNextStage = static_cast<bool>(currentView);
     const int openedStage = progress.CurrentStage;
+    // A stage won as the journey ran out is paid on a map that opens already saying it is over, with no energy or time
+    // left to show, and the stage that will not come under its clouds; the way to the gallery waits until it is paid.
+    if (hasNextStage && SecondsLeft() <= 0) {
+        MainView().SetDoneReady(false);
+        MainView().ShowEnded(event->Data->TitleTerm, currentView);
+    }
     const auto finished = co_await MainView().SetStageOpen(openedStage, hasNextStage).While(visit);
     if (!finished) {
         if (!hasNextStage) event->CompleteEvent();
@@ -210,6 +216,7 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
         if (SecondsLeft() <= 0) {
             _settled = true;
             ShowEndIfOver(true);
+            MainView().SetDoneReady(true);
         } else {
             co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
         }

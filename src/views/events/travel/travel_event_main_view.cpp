@@ -86,8 +86,8 @@ void TravelEventMainView::Build() {
     _cloudsBack = bank;
     Kit::Rounded(bank, Theme::White.WithAlpha(0.85f), 80).Fill();
     const auto lock = Kit::Row(bank, 16).HugWidth().Height(100);
-    Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
-    Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
+    _bankLock = Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet)->Self();
+    _bankText = Kit::Text(lock, BankTerm, Theme::Strong.In(Theme::Quiet)).HugWidth();
     const auto puffs = Kit::Group(clouds, "Puffs").FillWidth(40).FillHeight(BankTop, BankFoot);
     _leftClouds = {Kit::View<CloudView>(puffs, 200).Left(30).AtY(10)};
     _rightClouds = {Kit::View<CloudView>(puffs, 160).Right(40).AtY(30)};
@@ -119,12 +119,15 @@ void TravelEventMainView::BuildFinished(Kit::Box sheet) {
     _finishedText = Kit::Text(note, {}, Theme::Strong).FillWidth(Theme::Margin).FillHeight(8, 8 + Theme::Lip);
     const auto done = Kit::TextButton(finished, "Done", "travel_event.to_gallery").Bottom(0);
     done->OnClick.Connect(this, OnDoneClick);
+    _doneButton = done;
     finished.Hidden();
 }
 
 void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm) {
     _allCompleted = allCompleted;
     _endedTitleTerm.clear();
+    _bankLock->SetActive(true);
+    _bankText->SetTerm(BankTerm);
     _timer->Self().SetActive(true);
     EnergyContainerRect->SetActive(true);
     ShowFinished(allCompleted);
@@ -214,6 +217,9 @@ void TravelEventMainView::LayOutEnded(Handle<TravelEventMainItemView> current) {
     const bool isUnreached =
         current && current->LevelView()->IndexLevel() == 0 && current->LevelView()->IndexStage() > 0;
     if (isUnreached) {
+        // The clouds promise no stage any more: they say why it was not reached.
+        _bankLock->SetActive(false);
+        _bankText->SetTerm("event.time_up");
         const int stage = current->LevelView()->IndexStage();
         for (const auto& item : _views) {
             if (item != current && item->LevelView()->IndexStage() == stage) item->Self().SetActive(false);
@@ -421,6 +427,12 @@ Promise<Handle<TravelEventMainItemView>> TravelEventMainView::SetStageOpen(int o
         }
     }
     if (!finished) co_return finished;
+    // A map already laid out at the journey's end keeps the clouds over the stage that will not come: the island only
+    // opens its gift where it rests.
+    if (!_endedTitleTerm.empty()) {
+        co_await finished->LevelView()->ShowCompletion(true);
+        co_return finished;
+    }
     if (!hasNextStage) {
         ScrollTo(finished);
         co_return finished;
@@ -559,10 +571,15 @@ void TravelEventMainView::SetPlayReady(bool isReady) {
         .Append(Tweens::Scale(PlayButtonRect, 1, 0.1f));
 }
 
+void TravelEventMainView::SetDoneReady(bool isReady) {
+    _doneButton->SetTone(isReady ? Theme::Green : Theme::Muted);
+}
+
 List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     _showSequence.Kill();
     _playWaits = false;
     _playButton->SetTone(Theme::Green);
+    _doneButton->SetTone(Theme::Green);
     // An end cut short leaves nothing faded for the window's next use.
     _endedTween.Kill();
     for (const Handle<Node>& faded :

@@ -30,6 +30,8 @@ public:
     /// button and its timer stood, over the way back to the gallery. The map, whose foot moves up, rests on `current`
     /// again, or on its last island without one. `smoothly`, in sight, the change fades and glides rather than swaps.
     void ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current, bool smoothly = false);
+    /// The way on from a journey over waits grey while its window still pays what it owes.
+    void SetDoneReady(bool isReady);
     /// Items are spawned from the top of the map down: the newest first, map index 0 last.
     Handle<TravelEventMainItemView> SpawnView(int index);
     void Rebuild(bool hasNextStage, bool isEnergy);
@@ -88,6 +90,11 @@ private:
     Handle<LineAnimationView> _lineAnimationView;
     Handle<Kit::PushButton> _playButton;
     Handle<Node> _finished;
+    Handle<Kit::PushButton> _doneButton;
+    /// The words on the bank of clouds, and the lock beside them.
+    Handle<Node> _bankLock;
+    Handle<Label> _bankText;
+    static constexpr std::string_view BankTerm = "travel_event.next_stage";
     Handle<Label> _finishedText;
     List<Handle<TravelEventMainItemView>> _views;
     float _topPadding = 200;
