@@ -46,10 +46,12 @@ void GameplayState::Enter(GameplayStatePayload payload) {
 
 void GameplayState::Update() {
     _quickSolve.Tick();
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->SetExitWaits(!ExitAnswers());
 }
 
 void GameplayState::Exit() {
     _visit.End();
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->SetExitWaits(false);
     _input.isInputAvailable(false);
     _boosters.Unsubscribe();
     OnExit.Raise();
@@ -92,8 +94,12 @@ void GameplayState::OnBack() {
     if (BackKeyLeaves()) OnExitClick();
 }
 
+bool GameplayState::ExitAnswers() const {
+    return !BlockedByBoosters() && EcsUtils::ActiveMagnetGroup(_cells).Count() == 0;
+}
+
 void GameplayState::OnExitClick() {
-    if (BlockedByBoosters() || EcsUtils::ActiveMagnetGroup(_cells).Count() > 0) return;
+    if (!ExitAnswers()) return;
     if (AsksBeforeLeaving()) {
         _machine.Enter<LavaExitLevelState>();
     } else {
