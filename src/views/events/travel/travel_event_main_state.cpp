@@ -195,7 +195,7 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     // left to show, and the stage that will not come under its clouds; the way to the gallery waits until it is paid.
     if (hasNextStage && SecondsLeft() <= 0) {
         MainView().SetDoneReady(false);
-        MainView().ShowEnded(event->Data->TitleTerm, currentView);
+        MainView().ShowEnded(event->Data->TitleTerm, std::string(TimeUpTerm()), currentView);
     }
     const auto finished = co_await MainView().SetStageOpen(openedStage, hasNextStage).While(visit);
     if (!finished) {
@@ -343,7 +343,7 @@ bool TravelEventMainState::IsOver() const {
 // change moves the map's foot.
 void TravelEventMainState::ShowEndIfOver(bool smoothly) {
     if (!_settled || !IsOver()) return;
-    MainView().ShowEnded(_payload.Event->Data->TitleTerm, _current, smoothly);
+    MainView().ShowEnded(_payload.Event->Data->TitleTerm, std::string(TimeUpTerm()), _current, smoothly);
 }
 
 }  // namespace Code

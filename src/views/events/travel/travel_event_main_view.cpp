@@ -163,9 +163,11 @@ Handle<CanvasGroup> GroupOf(Node& node) {
 
 }  // namespace
 
-void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current, bool smoothly) {
+void TravelEventMainView::ShowEnded(std::string titleTerm, std::string timeUpTerm,
+                                    Handle<TravelEventMainItemView> current, bool smoothly) {
     if (!_endedTitleTerm.empty()) return;
     _endedTitleTerm = std::move(titleTerm);
+    _timeUpTerm = std::move(timeUpTerm);
     if (!smoothly) return LayOutEnded(current);
     // In sight, the timer, the energy bar and the Play fade out before the map settles into its new bounds, and the
     // note that the journey is over fades in over the way on, rather than one frame swapping them all.
@@ -219,7 +221,7 @@ void TravelEventMainView::LayOutEnded(Handle<TravelEventMainItemView> current) {
     if (isUnreached) {
         // The clouds promise no stage any more: they say why it was not reached.
         _bankLock->SetActive(false);
-        _bankText->SetTerm("event.time_up");
+        _bankText->SetTerm(_timeUpTerm);
         const int stage = current->LevelView()->IndexStage();
         for (const auto& item : _views) {
             if (item != current && item->LevelView()->IndexStage() == stage) item->Self().SetActive(false);

@@ -28,8 +28,10 @@ public:
     void Setup(bool allCompleted, std::string_view finishedTerm);
     /// A journey whose time is up says that the one of `titleTerm` is over, in the language shown, where its play
     /// button and its timer stood, over the way back to the gallery. The map, whose foot moves up, rests on `current`
-    /// again, or on its last island without one. `smoothly`, in sight, the change fades and glides rather than swaps.
-    void ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current, bool smoothly = false);
+    /// again, or on its last island without one. Clouds over a stage that will not come say `timeUpTerm`, as the
+    /// window's timer does. `smoothly`, in sight, the change fades and glides rather than swaps.
+    void ShowEnded(std::string titleTerm, std::string timeUpTerm, Handle<TravelEventMainItemView> current,
+                   bool smoothly = false);
     /// The way on from a journey over waits grey while its window still pays what it owes.
     void SetDoneReady(bool isReady);
     /// Items are spawned from the top of the map down: the newest first, map index 0 last.
@@ -105,6 +107,8 @@ private:
     bool _isEnergy = false;
     /// The title of the journey whose time is up; empty while it runs.
     std::string _endedTitleTerm;
+    /// What the clouds say once the journey is over.
+    std::string _timeUpTerm;
     /// From one level to the next: less than an item's height where the map is short.
     float _spacing;
     Tween _showSequence;
