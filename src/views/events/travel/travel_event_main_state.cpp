@@ -199,6 +199,8 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     }
     const auto finished = co_await MainView().SetStageOpen(openedStage, hasNextStage).While(visit);
     if (!finished) {
+        // With no island of the stage to pay from, nothing is left to wait for.
+        MainView().SetDoneReady(true);
         if (!hasNextStage) event->CompleteEvent();
         co_return;
     }
