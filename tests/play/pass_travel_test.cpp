@@ -999,6 +999,43 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
 }
 
+// Energy from a stage paid after the journey ran out is counted at once: the map that says it is over shows no bar for
+// it to fly to.
+TEST_F(PassTravelTest, EnergyPaidOnAnEndedJourneysMapIsCountedWithoutAFlight) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
+    travel->Data->Stages[0].Rewards.Add(New<EventEnergy>(2));
+    Do("back");
+    DismissPopups();
+    Do("skip 43200");
+    Do("wait 4");
+    DismissPopups();
+    ASSERT_EQ(Running<TravelEvent>(), travel);
+    travel->Progress()->Energy = 0;
+    OpenCard("sunny_islands");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->EnergyContainerRect->ActiveInHierarchy());
+    ASSERT_GT(travel->GetEnergy().second, 2);
+    Press("ClaimRewardView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 3));
+    Press("ClaimRewardView/Claim");
+
+    const Sprite energy = EnergyConfig().EnergySprite;
+    int flown = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (const Handle<FlyAnimationView>& view : Node::World().GetAllInChildren<FlyAnimationView>()) {
+            const Handle<Image> image = view->Self().GetInChildren<Image>();
+            if (view->Self().ActiveInHierarchy() && image && image->Sprite == energy) ++flown;
+        }
+        Driver().Wait(1 / 60.f);
+    }
+    EXPECT_EQ(flown, 0) << "energy flew to a bar that is not there";
+    EXPECT_EQ(travel->GetEnergy().first, 2);
+    EXPECT_FALSE(travel->HasUnclaimedRewards());
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the payment has ended";
+}
+
 // Granted energy flies into the bar at the pace of the game's other flights on any window: its speed is in the
 // screen's layout units, not in the pixels of the window it happens to run in.
 TEST_F(PassTravelTest, GrantedEnergyFliesAtTheSamePaceOnAnyWindow) {
