@@ -798,7 +798,7 @@ TEST_F(PassTravelTest, AJourneyPaidToItsEndButNotRecordedIsRecordedDoneAtLaunch)
 
 // A journey that ended with a stage unpaid opens its window to pay it; paid, the window says that the journey is over
 // where its Play and its timer stood, over the way back to the gallery.
-TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
+TEST_F(PassTravelTest, AnEndedJourneysWindowPaysItsStageOnAMapThatSaysItIsOver) {
     const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
     Do("back");
     DismissPopups();
@@ -847,7 +847,7 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
         Driver().Wait(1 / 60.f);
     }
     EXPECT_EQ(hidden, 0) << "the finished island was faded for " << hidden << " s";
-    EXPECT_LT(energyShown, 0.1f) << "the energy bar of a journey over showed for " << energyShown << " s";
+    EXPECT_EQ(energyShown, 0) << "the energy bar of a journey over showed for " << energyShown << " s";
     EXPECT_FALSE(timer->ActiveInHierarchy());
     EXPECT_FALSE(window->EnergyContainerRect->ActiveInHierarchy());
     EXPECT_TRUE(end->ActiveInHierarchy());
@@ -859,6 +859,11 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     // The clouds over the stage that will not come promise it no more.
     EXPECT_EQ(paying.find(Localization::Translate("travel_event.next_stage")), std::string::npos) << paying;
     EXPECT_NE(paying.find(Localization::Translate("event.time_up")), std::string::npos) << paying;
+    // The way to the gallery waits grey until the gift is paid.
+    const Handle<Node> doneNode = end->Find("Done");
+    ASSERT_TRUE(doneNode);
+    const Kit::PushButton& done = *doneNode->Get<Kit::PushButton>();
+    EXPECT_EQ(done.Face->Color, Theme::Muted.Face);
     Press("ClaimRewardView/TapToContinue");
     EXPECT_TRUE(shown(finished));
     Press("ClaimRewardView/Claim");
@@ -867,6 +872,7 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     ASSERT_EQ(Substate(), "TravelEventMainState");
     ASSERT_FALSE(travel->HasUnclaimedRewards());
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
+    EXPECT_EQ(done.Face->Color, Theme::Green.Face);
     EXPECT_FALSE(timer->ActiveInHierarchy());
     // The next stage will not come: it stays under the clouds, none of its islands shown.
     for (int level = 0; level < travel->Data->Stages[1].Levels.Count(); ++level) {
