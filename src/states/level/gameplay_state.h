@@ -71,6 +71,8 @@ private:
 
     /// Owns the handlers of one visit.
     Lifetime _visit;
+    /// The bars of the level in play, as found on entering it.
+    Handle<GameplayBarsView> _bars;
 };
 
 }  // namespace Code
