@@ -411,16 +411,20 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 // Each keeps to the list and off the timer on the sheet's edge, which the list reaches close under.
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
-                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - Theme::Margin * unit)
+                // The pinned first place's own bubble may reach up to the list's top, which lies closer under the
+                // timer, to stand in a column beside its gift.
+                const float underTimer = pinned && row->Position() == 1 ? 16 : Theme::Margin;
+                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - underTimer * unit + 0.5f)
                     << "the bubble of place " << row->Position() << " on the timer";
-                // The first place's, at the top of the list, hides nothing of the standings below it either: its goods
-                // stand in a column beside its gift, over the blank middles of the rows. Under its row, they stood over
-                // the next rows' gifts and cut their points.
-                const bool firstAtTop = row->Position() == 1 && row->Self().Parent().Get() == &content &&
-                                        own.Max().y >= list.Max().y - own.Height();
+                // The first place's, at the top of the list or pinned there, hides nothing of the standings below it
+                // either: its goods stand in a column beside its gift, over the blank middles of the rows. Under its
+                // row, they stood over the next rows' gifts and cut their points.
+                const bool firstAtTop = row->Position() == 1 && (pinned || own.Max().y >= list.Max().y - own.Height());
                 if (firstAtTop) {
                     for (const Handle<TournamentItemView>& other : rows) {
-                        if (other == row || !other->Self().ActiveInHierarchy()) continue;
+                        if (other == row || !other->Self().ActiveInHierarchy() || hidden(other)) continue;
+                        const Rect seenOther = other->Self().WorldRect();
+                        if (seenOther.Max().y <= list.Min.y || seenOther.Min.y >= list.Max().y) continue;
                         if (other->GiftRect()->ActiveInHierarchy())
                             EXPECT_FALSE(body.Overlaps(other->GiftRect()->WorldRect()))
                                 << "the bubble of place 1 on the gift of place " << other->Position();
@@ -438,6 +442,66 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
         EXPECT_GT(opened, 0);
         EXPECT_EQ(pointed, opened) << "every bubble points at its gift";
         if (window.x < 600) EXPECT_EQ(columns, 3) << "places 2 to 4 in sight as the table opens";
+        view->Self().Destroy();
+    });
+}
+
+// A mark stands for rows left out: however far a drag goes, the list comes to rest with none or several of them behind
+// each pinned row, never one alone that its own room would show.
+TEST_F(TournamentEventMainViewTest, AMarkNeverStandsForOneRowAlone) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<TournamentEventMainView>(root);
+        view->Self().SetActive(true);
+        List<Handle<TournamentItemView>> rows;
+        for (int i = 0; i < 13; ++i) rows.Add(view->SpawnItemView());
+        Loop::Frame();
+        Visit(view, rows, 12, 13);
+        view->IsAutoSnap = view->IsAutoPlayerSnap = true;
+        const auto settle = [&view](float seconds) {
+            for (float run = 0; run < seconds; run += 1.f / 60) {
+                Loop::Frame();
+                view->Tick();
+            }
+        };
+        settle(0.2f);
+        const Node& content = *rows[1]->Self().Parent();
+        const Rect list = content.Parent()->WorldRect();
+        const float h = view->RowHeight() * content.WorldScale().y;
+        int leftOut = 0;
+        for (const float travel : {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.f, -0.5f, -0.5f, -0.5f, -0.5f, -1.f}) {
+            SCOPED_TRACE(testing::Message() << "dragged by " << travel << " rows");
+            Press(list.Center());
+            for (int frame = 1; frame <= 30; ++frame) {
+                Input::ReportFingerMove(0, list.Center() + Vector2(0, travel * h * 1.2f * frame / 30));
+                Loop::Frame();
+                view->Tick();
+            }
+            Release(list.Center() + Vector2(0, travel * h * 1.2f));
+            settle(2);
+            // The rows in sight between the pinned rows and their marks.
+            Rect between = list;
+            for (const Handle<TournamentItemView>& row : rows) {
+                if (row->Self().Parent().Get() == &content) continue;
+                const Rect pin = row->Self().WorldRect();
+                between = pin.Center().y > list.Center().y ? Rect::Between(between.Min, {between.Max().x, pin.Min.y})
+                                                           : Rect::Between({between.Min.x, pin.Max().y}, between.Max());
+            }
+            int first = 0, last = 0;
+            for (const Handle<TournamentItemView>& row : rows) {
+                const Rect shown = row->Self().WorldRect();
+                if (row->Self().Parent().Get() != &content || shown.Center().y > between.Max().y ||
+                    shown.Center().y < between.Min.y)
+                    continue;
+                first = first ? std::min(first, row->Position()) : row->Position();
+                last = std::max(last, row->Position());
+            }
+            const bool topPinned = rows[0]->Self().Parent().Get() != &content;
+            const bool playerPinned = rows[12]->Self().Parent().Get() != &content;
+            if (topPinned) EXPECT_NE(first - 2, 1) << "rows left out under the first place";
+            if (playerPinned) EXPECT_NE(12 - last, 1) << "rows left out over the player";
+            leftOut += (topPinned && first > 2) + (playerPinned && last < 12);
+        }
+        EXPECT_GT(leftOut, 0) << "some rest leaves rows out";
         view->Self().Destroy();
     });
 }
