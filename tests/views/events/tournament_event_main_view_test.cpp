@@ -447,63 +447,91 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
 }
 
 // A mark stands for rows left out: however far a drag goes, the list comes to rest with none or several of them behind
-// each pinned row, never one alone that its own room would show.
+// each pinned row, never one alone that its own room would show. It still comes back to its top, where the first place
+// returns into the list, and it always rests with a row's edge under the pinned first place, never on a sliver, even
+// where the table is too short for any rest in between to keep clear of that.
 TEST_F(TournamentEventMainViewTest, AMarkNeverStandsForOneRowAlone) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
-        const auto view = Kit::View<TournamentEventMainView>(root);
-        view->Self().SetActive(true);
-        List<Handle<TournamentItemView>> rows;
-        for (int i = 0; i < 13; ++i) rows.Add(view->SpawnItemView());
-        Loop::Frame();
-        Visit(view, rows, 12, 13);
-        view->IsAutoSnap = view->IsAutoPlayerSnap = true;
-        const auto settle = [&view](float seconds) {
-            for (float run = 0; run < seconds; run += 1.f / 60) {
-                Loop::Frame();
-                view->Tick();
+    struct Table {
+        int rows, playerPlace;
+        bool leavesRowsOut;
+    };
+    for (const Table table : {Table{13, 13, true}, Table{24, 8, true}, Table{8, 8, false}}) {
+        SCOPED_TRACE(testing::Message() << "player at " << table.playerPlace << " of " << table.rows);
+        OnEveryWindow([&table](Handle<Node> root, Vector2) {
+            const auto view = Kit::View<TournamentEventMainView>(root);
+            view->Self().SetActive(true);
+            List<Handle<TournamentItemView>> rows;
+            for (int i = 0; i < table.rows; ++i) rows.Add(view->SpawnItemView());
+            Loop::Frame();
+            Visit(view, rows, table.playerPlace - 1, table.playerPlace);
+            const Handle<TournamentItemView> first = rows[0], player = rows[table.playerPlace - 1];
+            view->IsAutoSnap = view->IsAutoPlayerSnap = true;
+            const auto settle = [&view](float seconds) {
+                for (float run = 0; run < seconds; run += 1.f / 60) {
+                    Loop::Frame();
+                    view->Tick();
+                }
+            };
+            settle(0.2f);
+            Node& content = *first->Self().Parent();
+            const Rect list = content.Parent()->WorldRect();
+            const float rowHeight = view->RowHeight(), h = rowHeight * content.WorldScale().y;
+            const float scrollable = std::max(0.0f, content.Height() - content.Parent()->Height());
+            // Where a row's top edge stands just under the pinned first place and its mark.
+            List<float> edges{0, scrollable};
+            for (const Handle<TournamentItemView>& row : rows)
+                edges.Add(-row->Self().AnchoredPosition().y - rowHeight / 2 - rowHeight - Kit::GapMarkHeight);
+            int leftOut = 0;
+            bool atTop = false;
+            for (const float travel :
+                 {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.f, -0.5f, -0.5f, -0.5f, -0.5f, -1.f, 0.5f, 0.5f, -3.f}) {
+                SCOPED_TRACE(testing::Message() << "dragged by " << travel << " rows");
+                Press(list.Center());
+                for (int frame = 1; frame <= 30; ++frame) {
+                    Input::ReportFingerMove(0, list.Center() + Vector2(0, travel * h * 1.2f * frame / 30));
+                    Loop::Frame();
+                    view->Tick();
+                }
+                Release(list.Center() + Vector2(0, travel * h * 1.2f));
+                settle(2);
+                const float y = content.AnchoredPosition().y;
+                EXPECT_TRUE(std::ranges::any_of(edges, [y](float edge) { return std::abs(edge - y) < 0.5f; }))
+                    << "the list rests on a sliver of a row, at " << y;
+                const bool topPinned = first->Self().Parent().Get() != &content;
+                const bool playerPinned = player->Self().Parent().Get() != &content;
+                atTop = atTop || (y < 0.5f && !topPinned);
+                // The rows in sight between the pinned rows and their marks.
+                Rect between = list;
+                for (const Handle<TournamentItemView>& row : rows) {
+                    if (row->Self().Parent().Get() == &content) continue;
+                    const Rect pin = row->Self().WorldRect();
+                    between = pin.Center().y > list.Center().y
+                                  ? Rect::Between(between.Min, {between.Max().x, pin.Min.y})
+                                  : Rect::Between({between.Min.x, pin.Max().y}, between.Max());
+                }
+                int shownFirst = 0, shownLast = 0;
+                for (const Handle<TournamentItemView>& row : rows) {
+                    const Rect shown = row->Self().WorldRect();
+                    if (row->Self().Parent().Get() != &content || shown.Center().y > between.Max().y ||
+                        shown.Center().y < between.Min.y)
+                        continue;
+                    shownFirst = shownFirst ? std::min(shownFirst, row->Position()) : row->Position();
+                    shownLast = std::max(shownLast, row->Position());
+                }
+                // Between the list's ends, that is; at an end the list rests whatever it hides.
+                if (y > 0.5f && y < scrollable - 0.5f) {
+                    if (topPinned) EXPECT_NE(shownFirst - 2, 1) << "one row left out under the first place";
+                    if (playerPinned)
+                        EXPECT_NE(table.playerPlace - 1 - shownLast, 1) << "one row left out over the player";
+                }
+                leftOut += (topPinned && shownFirst > 2) + (playerPinned && shownLast < table.playerPlace - 1);
             }
-        };
-        settle(0.2f);
-        const Node& content = *rows[1]->Self().Parent();
-        const Rect list = content.Parent()->WorldRect();
-        const float h = view->RowHeight() * content.WorldScale().y;
-        int leftOut = 0;
-        for (const float travel : {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.f, -0.5f, -0.5f, -0.5f, -0.5f, -1.f}) {
-            SCOPED_TRACE(testing::Message() << "dragged by " << travel << " rows");
-            Press(list.Center());
-            for (int frame = 1; frame <= 30; ++frame) {
-                Input::ReportFingerMove(0, list.Center() + Vector2(0, travel * h * 1.2f * frame / 30));
-                Loop::Frame();
-                view->Tick();
-            }
-            Release(list.Center() + Vector2(0, travel * h * 1.2f));
-            settle(2);
-            // The rows in sight between the pinned rows and their marks.
-            Rect between = list;
-            for (const Handle<TournamentItemView>& row : rows) {
-                if (row->Self().Parent().Get() == &content) continue;
-                const Rect pin = row->Self().WorldRect();
-                between = pin.Center().y > list.Center().y ? Rect::Between(between.Min, {between.Max().x, pin.Min.y})
-                                                           : Rect::Between({between.Min.x, pin.Max().y}, between.Max());
-            }
-            int first = 0, last = 0;
-            for (const Handle<TournamentItemView>& row : rows) {
-                const Rect shown = row->Self().WorldRect();
-                if (row->Self().Parent().Get() != &content || shown.Center().y > between.Max().y ||
-                    shown.Center().y < between.Min.y)
-                    continue;
-                first = first ? std::min(first, row->Position()) : row->Position();
-                last = std::max(last, row->Position());
-            }
-            const bool topPinned = rows[0]->Self().Parent().Get() != &content;
-            const bool playerPinned = rows[12]->Self().Parent().Get() != &content;
-            if (topPinned) EXPECT_NE(first - 2, 1) << "rows left out under the first place";
-            if (playerPinned) EXPECT_NE(12 - last, 1) << "rows left out over the player";
-            leftOut += (topPinned && first > 2) + (playerPinned && last < 12);
-        }
-        EXPECT_GT(leftOut, 0) << "some rest leaves rows out";
-        view->Self().Destroy();
-    });
+            EXPECT_TRUE(atTop) << "the list comes back to rest at its top";
+            EXPECT_FALSE(first->Self().Parent().Get() != &content) << "the first place back in the list at its top";
+            if (table.leavesRowsOut) EXPECT_GT(leftOut, 0) << "some rest leaves rows out";
+            view->Self().Destroy();
+        });
+    }
 }
 
 }  // namespace

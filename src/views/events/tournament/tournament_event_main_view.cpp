@@ -271,10 +271,16 @@ void TournamentEventMainView::RefreshRests() {
         }
         return above == 1 || below == 1;
     };
+    // The list's two ends stay rests whatever they hide: the list always comes back to its top, where the first place
+    // returns into it, and to its foot, and a short table where every other rest would hide one row still has some.
     List<Handle<Node>> rests;
     for (const Handle<TournamentItemView>& row : rows) {
         const float y = std::clamp(topOf(*row) - _snap->SnapOffset, 0.0f, scrollable);
-        if (!hidesOneRow(y)) rests.Add(&row->Self());
+        const bool end = y <= 0.5f || y >= scrollable - 0.5f;
+        if (end || !hidesOneRow(y)) rests.Add(&row->Self());
+    }
+    if (rests.IsEmpty()) {
+        for (const Handle<TournamentItemView>& row : rows) rests.Add(&row->Self());
     }
     _snap->SetViews(std::move(rests));
 }
