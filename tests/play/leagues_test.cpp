@@ -1077,8 +1077,8 @@ TEST_F(LeaguesTest, ACupsPinnedRowsOpenTheirGiftsWhereTheyStand) {
     };
     const Rect list = scroll.WorldRect();
     // Scrolled a row and a half, so that the first place leaves its own place while the player's is still below the
-    // list. A drag would not leave it there: in a table this short, a list at rest with both rows pinned would hide one
-    // row alone behind a mark.
+    // list. A list at rest never stands there: in a table this short, it would hide one row alone behind a mark, so a
+    // drag settles past it or short of it. Only a tap while it settles catches it on its way, where it stands here.
     Node& content = *scroll.Get<ScrollRect>()->Content;
     content.SetAnchoredPosition({0, view->RowHeight() * 1.5f});
     Do("wait 1");

@@ -412,8 +412,8 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
                 // The pinned first place's own bubble may reach up to the list's top, which lies closer under the
-                // timer, to stand in a column beside its gift.
-                const float underTimer = pinned && row->Position() == 1 ? 16 : Theme::Margin;
+                // timer, to stand in a column beside its gift: still clear of the timer, with a gap the eye sees.
+                const float underTimer = pinned && row->Position() == 1 ? Theme::Gap / 2 : Theme::Margin;
                 EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - underTimer * unit + 0.5f)
                     << "the bubble of place " << row->Position() << " on the timer";
                 // The first place's, at the top of the list or pinned there, hides nothing of the standings below it
