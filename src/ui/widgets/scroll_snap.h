@@ -22,6 +22,9 @@ public:
     /// and the list comes to rest on the nearest item once it has slowed below `SettleSpeed`, in units a second.
     bool Coasts = false;
     float SettleSpeed = 400;
+    /// The spacing of the places such a list could rest at, where some of them are no items: a drag that ends past
+    /// half of it moves on to the next item its way rather than back to where it began. None when 0.
+    float Step = 0;
 
     bool IsHorizontal() const;
     /// Takes the content's children as the items. Call it after changing them.
@@ -52,6 +55,8 @@ private:
     float SnapPosition(const Node& item) const;
     int ClosestItem(float position) const;
     int TargetItem() const;
+    /// Where a long list comes to rest once it has slowed.
+    int SettleItem() const;
 
     ScrollRect& Scroll() const;
 

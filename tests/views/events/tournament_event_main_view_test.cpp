@@ -534,4 +534,46 @@ TEST_F(TournamentEventMainViewTest, AMarkNeverStandsForOneRowAlone) {
     }
 }
 
+// Where the list may not rest a row on, a drag that goes past half a row toward that place settles on the next rest
+// its way, as it would have settled on the row itself, rather than springing back to where it began.
+TEST_F(TournamentEventMainViewTest, ADragPastHalfARowGoesOnPastAPlaceTheListMayNotRest) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<TournamentEventMainView>(root);
+        view->Self().SetActive(true);
+        List<Handle<TournamentItemView>> rows;
+        for (int i = 0; i < 24; ++i) rows.Add(view->SpawnItemView());
+        Loop::Frame();
+        Visit(view, rows, 7, 8);
+        view->IsAutoSnap = view->IsAutoPlayerSnap = true;
+        const auto frame = [&view] {
+            Loop::Frame();
+            view->Tick();
+        };
+        Node& content = *rows[0]->Self().Parent();
+        const Rect list = content.Parent()->WorldRect();
+        const float rowHeight = view->RowHeight(), h = rowHeight * content.WorldScale().y;
+        // A slow drag, held still before the finger lifts.
+        const auto drag = [&](float travel) {
+            const float from = content.AnchoredPosition().y;
+            Press(list.Center());
+            for (int step = 1; step <= 40; ++step) {
+                Input::ReportFingerMove(0, list.Center() + Vector2(0, travel * h * std::min(1.f, step / 30.f)));
+                frame();
+            }
+            Release(list.Center() + Vector2(0, travel * h));
+            for (int step = 0; step < 120; ++step) frame();
+            return (content.AnchoredPosition().y - from) / rowHeight;
+        };
+        for (int step = 0; step < 12; ++step) frame();
+        ASSERT_NEAR(content.AnchoredPosition().y, 0, 0.5f);
+        // A row down from the top, the first place would hide place 2 alone.
+        const float down = drag(0.7f);
+        EXPECT_GE(down, 1.5f) << "on past the row the list may not rest on";
+        EXPECT_NEAR(down, std::round(down), 0.01f) << "on a row's edge";
+        EXPECT_NEAR(drag(-0.7f), -down, 0.01f) << "and back to the top";
+        EXPECT_NEAR(drag(0.3f), 0, 0.01f) << "short of half a row, back where it began";
+        view->Self().Destroy();
+    });
+}
+
 }  // namespace

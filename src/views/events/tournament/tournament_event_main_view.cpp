@@ -38,6 +38,7 @@ void TournamentEventMainView::Build() {
     _snap = scroll.With<ScrollSnap>();
     _snap->Coasts = true;
     _snap->SnapOffset = RowHeight() + Kit::GapMarkHeight;
+    _snap->Step = RowHeight();
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
     // A row that slides under a pinned row fades into the sheet over the row's height before it, instead of being cut
