@@ -19,7 +19,8 @@ public:
     float SnapDuration = 0.25f;
     float SnapOffset = 32;
     /// A long list's rows rather than a carousel's pages: a flick coasts on as far as the list's inertia carries it,
-    /// and the list comes to rest on the nearest item once it has slowed below `SettleSpeed`, in units a second.
+    /// and the list comes to rest on the nearest item once it has slowed below `SettleSpeed`, in units a second (or,
+    /// with a `Step`, on the next item on, past a place that is no item).
     bool Coasts = false;
     float SettleSpeed = 400;
     /// The spacing of the places such a list could rest at, where some of them are no items: a drag that ends past
