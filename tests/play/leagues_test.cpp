@@ -1076,16 +1076,14 @@ TEST_F(LeaguesTest, ACupsPinnedRowsOpenTheirGiftsWhereTheyStand) {
         return row->Self().Parent().Get() == &scroll;
     };
     const Rect list = scroll.WorldRect();
-    // A short drag up, so that the first place leaves its own place while the player's is still below the list.
-    const float rise = top->Self().WorldRect().Height() * 1.5f;
-    for (int step = 0; step < 12 && !pinned(top); ++step) {
-        Driver().Drag(ScreenSpace::FromWorld(scroll, list.Center()),
-                      ScreenSpace::FromWorld(scroll, list.Center() + Vector2(0, rise)));
-        Do("wait 1");
-    }
+    // Scrolled a row and a half, so that the first place leaves its own place while the player's is still below the
+    // list. A list at rest never stands there: in a table this short, it would hide one row alone behind a mark, so a
+    // drag settles past it or short of it. Only a tap while it settles catches it on its way, where it stands here.
+    Node& content = *scroll.Get<ScrollRect>()->Content;
+    content.SetAnchoredPosition({0, view->RowHeight() * 1.5f});
+    Do("wait 1");
     ASSERT_TRUE(pinned(top)) << "the first place pinned over the list";
     ASSERT_TRUE(pinned(player)) << "the player pinned under the list";
-    const Node& content = *scroll.Get<ScrollRect>()->Content;
     for (const Handle<TournamentItemView>& row : {top, player}) {
         SCOPED_TRACE(testing::Message() << "place " << row->Position());
         const float rest = content.AnchoredPosition().y;

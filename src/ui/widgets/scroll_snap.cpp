@@ -36,7 +36,7 @@ void ScrollSnap::LateUpdate() {
     if (!_isCoasting || Scroll().IsDragging()) return;
     if (std::abs(Scroll().Velocity[AxisIndex()]) >= SettleSpeed) return;
     _isCoasting = false;
-    SnapToClosest();
+    if (HasViews()) SnapTo(SettleItem());
 }
 
 void ScrollSnap::OnHidden() {
@@ -132,6 +132,26 @@ int ScrollSnap::TargetItem() const {
         std::abs(travel) >= MinSwipeDistance && std::abs(Scroll().Velocity[AxisIndex()]) >= VelocityThreshold;
     if (!isSwipe || closest != ClosestItem(_dragStartPosition)) return closest;
     return Clamp(closest + (travel < 0 ? 1 : -1), 0, _snapViews.Count() - 1);
+}
+
+// Past half a step, the nearest item can lie back behind where the drag began only where the places ahead are no
+// items: the list then goes on to the first item ahead.
+int ScrollSnap::SettleItem() const {
+    const float position = Position(), travel = position - _dragStartPosition;
+    const int closest = ClosestItem(position);
+    if (Step <= 0 || std::abs(travel) < Step / 2) return closest;
+    const float way = travel < 0 ? -1.f : 1.f;
+    if ((SnapPosition(*_snapViews[closest]) - _dragStartPosition) * way > 0.5f) return closest;
+    int target = closest;
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < _snapViews.Count(); ++i) {
+        const float ahead = (SnapPosition(*_snapViews[i]) - position) * way;
+        if (ahead >= -0.5f && ahead < nearest) {
+            nearest = ahead;
+            target = i;
+        }
+    }
+    return target;
 }
 
 ScrollRect& ScrollSnap::Scroll() const {

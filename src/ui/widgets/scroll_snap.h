@@ -19,9 +19,13 @@ public:
     float SnapDuration = 0.25f;
     float SnapOffset = 32;
     /// A long list's rows rather than a carousel's pages: a flick coasts on as far as the list's inertia carries it,
-    /// and the list comes to rest on the nearest item once it has slowed below `SettleSpeed`, in units a second.
+    /// and the list comes to rest on the nearest item once it has slowed below `SettleSpeed`, in units a second (or,
+    /// with a `Step`, on the next item on, past a place that is no item).
     bool Coasts = false;
     float SettleSpeed = 400;
+    /// The spacing of the places such a list could rest at, where some of them are no items: a drag that ends past
+    /// half of it moves on to the next item its way rather than back to where it began. None when 0.
+    float Step = 0;
 
     bool IsHorizontal() const;
     /// Takes the content's children as the items. Call it after changing them.
@@ -52,6 +56,8 @@ private:
     float SnapPosition(const Node& item) const;
     int ClosestItem(float position) const;
     int TargetItem() const;
+    /// Where a long list comes to rest once it has slowed.
+    int SettleItem() const;
 
     ScrollRect& Scroll() const;
 

@@ -411,16 +411,20 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 // Each keeps to the list and off the timer on the sheet's edge, which the list reaches close under.
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
-                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - Theme::Margin * unit)
+                // The pinned first place's own bubble may reach up to the list's top, which lies closer under the
+                // timer, to stand in a column beside its gift: still clear of the timer, with a gap the eye sees.
+                const float underTimer = pinned && row->Position() == 1 ? Theme::Gap / 2 : Theme::Margin;
+                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - underTimer * unit + 0.5f)
                     << "the bubble of place " << row->Position() << " on the timer";
-                // The first place's, at the top of the list, hides nothing of the standings below it either: its goods
-                // stand in a column beside its gift, over the blank middles of the rows. Under its row, they stood over
-                // the next rows' gifts and cut their points.
-                const bool firstAtTop = row->Position() == 1 && row->Self().Parent().Get() == &content &&
-                                        own.Max().y >= list.Max().y - own.Height();
+                // The first place's, at the top of the list or pinned there, hides nothing of the standings below it
+                // either: its goods stand in a column beside its gift, over the blank middles of the rows. Under its
+                // row, they stood over the next rows' gifts and cut their points.
+                const bool firstAtTop = row->Position() == 1 && (pinned || own.Max().y >= list.Max().y - own.Height());
                 if (firstAtTop) {
                     for (const Handle<TournamentItemView>& other : rows) {
-                        if (other == row || !other->Self().ActiveInHierarchy()) continue;
+                        if (other == row || !other->Self().ActiveInHierarchy() || hidden(other)) continue;
+                        const Rect seenOther = other->Self().WorldRect();
+                        if (seenOther.Max().y <= list.Min.y || seenOther.Min.y >= list.Max().y) continue;
                         if (other->GiftRect()->ActiveInHierarchy())
                             EXPECT_FALSE(body.Overlaps(other->GiftRect()->WorldRect()))
                                 << "the bubble of place 1 on the gift of place " << other->Position();
@@ -438,6 +442,136 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
         EXPECT_GT(opened, 0);
         EXPECT_EQ(pointed, opened) << "every bubble points at its gift";
         if (window.x < 600) EXPECT_EQ(columns, 3) << "places 2 to 4 in sight as the table opens";
+        view->Self().Destroy();
+    });
+}
+
+// A mark stands for rows left out: however far a drag goes, the list comes to rest with none or several of them behind
+// each pinned row, never one alone that its own room would show. It still comes back to its top, where the first place
+// returns into the list, and it always rests with a row's edge under the pinned first place, never on a sliver, even
+// where the table is too short for any rest in between to keep clear of that.
+TEST_F(TournamentEventMainViewTest, AMarkNeverStandsForOneRowAlone) {
+    struct Table {
+        int rows, playerPlace;
+        bool leavesRowsOut;
+    };
+    for (const Table table : {Table{13, 13, true}, Table{24, 8, true}, Table{8, 8, false}}) {
+        SCOPED_TRACE(testing::Message() << "player at " << table.playerPlace << " of " << table.rows);
+        OnEveryWindow([&table](Handle<Node> root, Vector2) {
+            const auto view = Kit::View<TournamentEventMainView>(root);
+            view->Self().SetActive(true);
+            List<Handle<TournamentItemView>> rows;
+            for (int i = 0; i < table.rows; ++i) rows.Add(view->SpawnItemView());
+            Loop::Frame();
+            Visit(view, rows, table.playerPlace - 1, table.playerPlace);
+            const Handle<TournamentItemView> first = rows[0], player = rows[table.playerPlace - 1];
+            view->IsAutoSnap = view->IsAutoPlayerSnap = true;
+            const auto settle = [&view](float seconds) {
+                for (float run = 0; run < seconds; run += 1.f / 60) {
+                    Loop::Frame();
+                    view->Tick();
+                }
+            };
+            settle(0.2f);
+            Node& content = *first->Self().Parent();
+            const Rect list = content.Parent()->WorldRect();
+            const float rowHeight = view->RowHeight(), h = rowHeight * content.WorldScale().y;
+            const float scrollable = std::max(0.0f, content.Height() - content.Parent()->Height());
+            // Where a row's top edge stands just under the pinned first place and its mark.
+            List<float> edges{0, scrollable};
+            for (const Handle<TournamentItemView>& row : rows)
+                edges.Add(-row->Self().AnchoredPosition().y - rowHeight / 2 - rowHeight - Kit::GapMarkHeight);
+            int leftOut = 0;
+            bool atTop = false;
+            for (const float travel :
+                 {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.f, -0.5f, -0.5f, -0.5f, -0.5f, -1.f, 0.5f, 0.5f, -3.f}) {
+                SCOPED_TRACE(testing::Message() << "dragged by " << travel << " rows");
+                Press(list.Center());
+                for (int frame = 1; frame <= 30; ++frame) {
+                    Input::ReportFingerMove(0, list.Center() + Vector2(0, travel * h * 1.2f * frame / 30));
+                    Loop::Frame();
+                    view->Tick();
+                }
+                Release(list.Center() + Vector2(0, travel * h * 1.2f));
+                settle(2);
+                const float y = content.AnchoredPosition().y;
+                EXPECT_TRUE(std::ranges::any_of(edges, [y](float edge) { return std::abs(edge - y) < 0.5f; }))
+                    << "the list rests on a sliver of a row, at " << y;
+                const bool topPinned = first->Self().Parent().Get() != &content;
+                const bool playerPinned = player->Self().Parent().Get() != &content;
+                atTop = atTop || (y < 0.5f && !topPinned);
+                // The rows in sight between the pinned rows and their marks.
+                Rect between = list;
+                for (const Handle<TournamentItemView>& row : rows) {
+                    if (row->Self().Parent().Get() == &content) continue;
+                    const Rect pin = row->Self().WorldRect();
+                    between = pin.Center().y > list.Center().y
+                                  ? Rect::Between(between.Min, {between.Max().x, pin.Min.y})
+                                  : Rect::Between({between.Min.x, pin.Max().y}, between.Max());
+                }
+                int shownFirst = 0, shownLast = 0;
+                for (const Handle<TournamentItemView>& row : rows) {
+                    const Rect shown = row->Self().WorldRect();
+                    if (row->Self().Parent().Get() != &content || shown.Center().y > between.Max().y ||
+                        shown.Center().y < between.Min.y)
+                        continue;
+                    shownFirst = shownFirst ? std::min(shownFirst, row->Position()) : row->Position();
+                    shownLast = std::max(shownLast, row->Position());
+                }
+                // Between the list's ends, that is; at an end the list rests whatever it hides.
+                if (y > 0.5f && y < scrollable - 0.5f) {
+                    if (topPinned) EXPECT_NE(shownFirst - 2, 1) << "one row left out under the first place";
+                    if (playerPinned)
+                        EXPECT_NE(table.playerPlace - 1 - shownLast, 1) << "one row left out over the player";
+                }
+                leftOut += (topPinned && shownFirst > 2) + (playerPinned && shownLast < table.playerPlace - 1);
+            }
+            EXPECT_TRUE(atTop) << "the list comes back to rest at its top";
+            EXPECT_FALSE(first->Self().Parent().Get() != &content) << "the first place back in the list at its top";
+            if (table.leavesRowsOut) EXPECT_GT(leftOut, 0) << "some rest leaves rows out";
+            view->Self().Destroy();
+        });
+    }
+}
+
+// Where the list may not rest a row on, a drag that goes past half a row toward that place settles on the next rest
+// its way, as it would have settled on the row itself, rather than springing back to where it began.
+TEST_F(TournamentEventMainViewTest, ADragPastHalfARowGoesOnPastAPlaceTheListMayNotRest) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<TournamentEventMainView>(root);
+        view->Self().SetActive(true);
+        List<Handle<TournamentItemView>> rows;
+        for (int i = 0; i < 24; ++i) rows.Add(view->SpawnItemView());
+        Loop::Frame();
+        Visit(view, rows, 7, 8);
+        view->IsAutoSnap = view->IsAutoPlayerSnap = true;
+        const auto frame = [&view] {
+            Loop::Frame();
+            view->Tick();
+        };
+        Node& content = *rows[0]->Self().Parent();
+        const Rect list = content.Parent()->WorldRect();
+        const float rowHeight = view->RowHeight(), h = rowHeight * content.WorldScale().y;
+        // A slow drag, held still before the finger lifts.
+        const auto drag = [&](float travel) {
+            const float from = content.AnchoredPosition().y;
+            Press(list.Center());
+            for (int step = 1; step <= 40; ++step) {
+                Input::ReportFingerMove(0, list.Center() + Vector2(0, travel * h * std::min(1.f, step / 30.f)));
+                frame();
+            }
+            Release(list.Center() + Vector2(0, travel * h));
+            for (int step = 0; step < 120; ++step) frame();
+            return (content.AnchoredPosition().y - from) / rowHeight;
+        };
+        for (int step = 0; step < 12; ++step) frame();
+        ASSERT_NEAR(content.AnchoredPosition().y, 0, 0.5f);
+        // A row down from the top, the first place would hide place 2 alone.
+        const float down = drag(0.7f);
+        EXPECT_GE(down, 1.5f) << "on past the row the list may not rest on";
+        EXPECT_NEAR(down, std::round(down), 0.01f) << "on a row's edge";
+        EXPECT_NEAR(drag(-0.7f), -down, 0.01f) << "and back to the top";
+        EXPECT_NEAR(drag(0.3f), 0, 0.01f) << "short of half a row, back where it began";
         view->Self().Destroy();
     });
 }

@@ -23,6 +23,8 @@ constexpr float PlayHeight = 250;
 constexpr float TopReach = 40;
 /// Between the timer and a gift's bubble that leans up to the list's top.
 constexpr float TimerGap = 24;
+/// Between the timer and the bubble of the pinned first place, which reaches up to the list's top for a column.
+constexpr float OwnTopTimerGap = 16;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void TournamentEventMainView::Build() {
     _snap = scroll.With<ScrollSnap>();
     _snap->Coasts = true;
     _snap->SnapOffset = RowHeight() + Kit::GapMarkHeight;
+    _snap->Step = RowHeight();
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
     // A row that slides under a pinned row fades into the sheet over the row's height before it, instead of being cut
@@ -115,6 +118,13 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
     if (_timer->Self().ActiveInHierarchy()) {
         const float unit = _scrollRectTransform->Height() > 0 ? room.Height() / _scrollRectTransform->Height() : 1;
         top = std::min(top, _timer->Self().WorldRect().Min.y - TimerGap * unit);
+        // Over the pinned first place, flush with the list's top, there is only the sheet's margin: its own bubble may
+        // reach up to the list's very top, a little short of the timer, where a column of its goods fits beside the
+        // gift, over the blank middles of the rows below, clear of their names and points. The bubble keeps the room's
+        // usual gap inside the top it is given.
+        if (ownTop) {
+            top = std::min(room.Max().y, _timer->Self().WorldRect().Min.y - OwnTopTimerGap * unit) + Theme::Gap * unit;
+        }
     }
     room = Rect::Between({room.Min.x, foot}, {room.Max().x, top});
     // The pinned rows stand under the list's own node, beside its content. Nothing over the list lends the bubble room:
@@ -156,7 +166,7 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
         TopPadding + rows > visible ? h * std::ceil((rows - visible + gap) / h) - gap - rows + visible : 0;
     _content->SetHeight(TopPadding + rows + below);
     _content->SetAnchoredPosition({0, 0});
-    _snap->RefreshViews();
+    RefreshRests();
     ShowGaps(0);
     PlaceFades();
 }
@@ -200,7 +210,7 @@ void TournamentEventMainView::PinRows(float y) {
             top.SetAnchoredPosition(_topDefaultAnchor);
             _topView->SetPinned(false);
             _topInScroll = true;
-            _snap->RefreshViews();
+            RefreshRests();
         } else if (y > 0 && _topInScroll) {
             top.SetParent(_scrollRectTransform, Keep::World);
             top.SetAnchor({0.5f, 1});
@@ -218,7 +228,7 @@ void TournamentEventMainView::PinRows(float y) {
         player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultAnchor);
         _playerView->SetPinned(false);
         _playerInScroll = true;
-        _snap->RefreshViews();
+        RefreshRests();
     } else if (y < _playerMaxContentY && _playerInScroll) {
         player.SetParent(_scrollRectTransform, Keep::World);
         player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultPosition);
@@ -237,6 +247,43 @@ void TournamentEventMainView::ShowGaps(float contentY) {
     // The row behind a mark that has mostly come in is out of sight, and out of reach.
     _topGap->BlocksRaycasts = _topGap->Alpha > 0.5f;
     _playerGap->BlocksRaycasts = _playerGap->Alpha > 0.5f;
+}
+
+// A mark stands for rows left out: the list never comes to rest with one row alone hidden behind a pinned row and its
+// mark, where that row's own room would show it. It moves on past such a place, or stops short of it.
+void TournamentEventMainView::RefreshRests() {
+    const float h = RowHeight(), visible = VisibleHeight(), covered = h + Kit::GapMarkHeight;
+    const float scrollable = std::max(0.0f, _content->Height() - visible);
+    List<Handle<TournamentItemView>> rows;
+    for (Node* child : _content->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const Handle<TournamentItemView> row = child->Get<TournamentItemView>()) rows.Add(row);
+    }
+    const auto topOf = [&](const TournamentItemView& row) { return -row.Self().AnchoredPosition().y - h / 2; };
+    const auto hidesOneRow = [&](float y) {
+        int above = 0, below = 0;
+        const bool topPinned = _topView && y > 0;
+        const bool playerPinned = _playerView && y < _playerMaxContentY;
+        for (const Handle<TournamentItemView>& row : rows) {
+            if (row == _topView || row == _playerView) continue;
+            const float top = topOf(*row) - y;
+            if (topPinned && top + h <= covered + 0.5f) ++above;
+            if (playerPinned && top >= visible - covered - 0.5f && row->Position() < _playerView->Position()) ++below;
+        }
+        return above == 1 || below == 1;
+    };
+    // The list's two ends stay rests whatever they hide: the list always comes back to its top, where the first place
+    // returns into it, and to its foot, and a short table where every other rest would hide one row still has some.
+    List<Handle<Node>> rests;
+    for (const Handle<TournamentItemView>& row : rows) {
+        const float y = std::clamp(topOf(*row) - _snap->SnapOffset, 0.0f, scrollable);
+        const bool end = y <= 0.5f || y >= scrollable - 0.5f;
+        if (end || !hidesOneRow(y)) rests.Add(&row->Self());
+    }
+    if (rests.IsEmpty()) {
+        for (const Handle<TournamentItemView>& row : rows) rests.Add(&row->Self());
+    }
+    _snap->SetViews(std::move(rests));
 }
 
 // The row is brought near the middle, where the list comes to rest with a whole row just below the pinned first
@@ -276,7 +323,7 @@ void TournamentEventMainView::UpdateAnchorViews(Handle<TournamentItemView> playe
     }
     _playerView = playerView && playerView != topItemView && playerView->Position() != 1 ? playerView : nullptr;
     if (_playerView) AnchorPlayer();
-    _snap->RefreshViews();
+    RefreshRests();
 }
 
 void TournamentEventMainView::AnchorPlayer() {

@@ -53,6 +53,8 @@ private:
     /// Marks the rows that a pinned row hides between itself and the rest of the list, once they are out of sight.
     void ShowGaps(float contentY);
     void PlaceFades();
+    /// The rows that the list may come to rest on after a drag.
+    void RefreshRests();
     /// Takes the player's row, in the list at its place, as the row that pins at the list's foot.
     void AnchorPlayer();
 
