@@ -1100,6 +1100,34 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["Fails"], 1);
 }
 
+// On the last tutorial level the hand's tap is the overlay's last: a quick player's next tap, made while the note is
+// still fading, sets its arrow free rather than being swallowed and leaving the player's order one arrow behind.
+TEST_F(TutorialTest, TheTapAfterTheHandsReachesTheBoardWhileTheNoteFades) {
+    Do("advance 2");
+    Do("wait 1.5");
+    Do("solve 1");
+    const Drive::Json board = Do("board");
+    ASSERT_EQ(board["level"], "tutorial_3");
+    const auto& cells = board["cells"];
+    const auto blocked = [&](const Drive::Json& arrow) {
+        const std::string direction = arrow["direction"];
+        const int dx = direction == "Right" ? 1 : direction == "Left" ? -1 : 0;
+        const int dy = direction == "Up" ? 1 : direction == "Down" ? -1 : 0;
+        return std::ranges::any_of(cells, [&](const Drive::Json& other) {
+            const int ox = other["x"].get<int>() - arrow["x"].get<int>();
+            const int oy = other["y"].get<int>() - arrow["y"].get<int>();
+            return dx != 0 ? oy == 0 && ox * dx > 0 : ox == 0 && oy * dy > 0;
+        });
+    };
+    const auto free = std::ranges::find_if(cells, [&](const Drive::Json& arrow) { return !blocked(arrow); });
+    ASSERT_NE(free, cells.end());
+    Do(Code::Format("tap {0} {1}", (*free)["px"].get<int>(), (*free)["py"].get<int>()));
+    Do("wait 0.1");
+    const Drive::Json after = Do("board");
+    EXPECT_EQ(after["cells"].size(), cells.size() - 1) << "the tap was swallowed by the closing overlay";
+    EXPECT_EQ(after["hearts"], board["hearts"]);
+}
+
 // The hand points at the arrow to tap from below it: its fingertip presses on the face of the arrow's tile, off its
 // middle but nowhere near the gap beside the next arrow, and the hand hangs under it.
 TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
