@@ -12,6 +12,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/core/serialize.h"
 #include "engine/core/time.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -1098,6 +1099,28 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["TapChainAmount"], 0);
     EXPECT_EQ(progress["MaxChainTapAmount"], 6);
     EXPECT_EQ(progress["Fails"], 1);
+}
+
+// The last lesson's win fades away above the gallery, and the gallery's lesson comes in only once it has gone: its
+// note and hand would stand crisp in front of the fading win.
+TEST_F(TutorialTest, TheGallerysLessonWaitsForTheLastLessonsWinToFade) {
+    Do("advance 2");
+    Do("solve");
+    Do("await WinScreenButtonsView/Continue 20");
+    Do("press WinScreenButtonsView/Continue");
+    int fading = 0;
+    int overFading = 0;
+    bool lessonCame = false;
+    for (int frames = 0; frames < 240 && !lessonCame; ++frames) {
+        const bool picture = Engine::Drawable::ShowsPicture();
+        lessonCame = Shows(Do("screen"), "TutorialView");
+        fading += picture;
+        overFading += picture && lessonCame;
+        Driver().RunFrames(1);
+    }
+    EXPECT_GT(fading, 3) << "the win did not fade above the gallery";
+    EXPECT_TRUE(lessonCame);
+    EXPECT_EQ(overFading, 0) << "the lesson came in over the fading win";
 }
 
 // On the last tutorial level the hand's tap is the overlay's last: a quick player's next tap, made while the note is
