@@ -27,6 +27,7 @@
 #include "sdks/consent/gdpr_window_controller.h"
 #include "sdks/stand_ins/consent_form_view.h"
 #include "states/game/required_bundles_downloader.h"
+#include "ui/kit/frames.h"
 #include "ui/popups/download_windows.h"
 #include "ui/popups/no_internet_view.h"
 #include "ui/splash/splash_view.h"
@@ -62,10 +63,14 @@ protected:
         int Bare = 0;
         /// The least width that it was seen at, against its whole width.
         float Smallest = 1;
-        /// Whether the form, if one came, stood whole as the welcome began to shrink.
-        bool FormWholeAsItShrank = false;
+        /// Whether it went as the form grew in over it, its card at once.
+        bool GaveWay = false;
+        /// Frames that showed the welcome's card and the form's together.
+        int Both = 0;
         /// The alpha of the form's dim in each frame from the one in which it began to grow in.
         std::vector<float> FormDims;
+        /// The least darkness of the screen from the answer until the welcome had gone.
+        float Lightest = 1;
         /// Whether it went in the frame in which the splash handed over to the session, whose last picture, which the
         /// screen holds as the first screen comes and then fades out, shows it whole.
         bool InPicture = false;
@@ -102,14 +107,13 @@ protected:
             const bool standsWhole = accept() && accept()->WorldRect().Width() >= whole - 1;
             if (accept() && Engine::CanvasWalk::IsOnShow(*accept()))
                 going.Smallest = std::min(going.Smallest, accept()->WorldRect().Width() / whole);
-            if (going.Shrinking < 0 && !standsWhole) {
-                going.Shrinking = frames;
-                const Code::Handle<Code::ConsentFormView> form =
-                    Engine::Node::World().GetInChildren<Code::ConsentFormView>();
-                going.FormWholeAsItShrank = form && form->Self().Find("Panel")->LocalScale().x >= 0.99f;
-            }
+            if (going.Shrinking < 0 && !standsWhole) going.Shrinking = frames;
+            const bool cardShown = accept() && Engine::CanvasWalk::IsOnShow(*accept());
+            going.Both += cardShown && Form() && FormScale() > 0;
+            if (accept()) going.Lightest = std::min(going.Lightest, Code::Kit::DimmedShare());
             if (!accept()) {
                 going.Gone = frames;
+                going.GaveWay = Form() && FormScale() > 0;
                 const std::string state = Do("screen")["state"];
                 going.InPicture = state != "GameLoadingState" && state != "InitializeGameState";
             }
@@ -120,8 +124,8 @@ protected:
         }
         EXPECT_GE(going.Gone, 0) << "the welcome went";
         EXPECT_GE(going.Shrinking, 0) << "the welcome shrank away rather than vanish";
-        // It goes in a popup's time rather than a frame, unless the picture that the screen holds takes it.
-        if (!going.InPicture) EXPECT_GE(going.Gone - going.Shrinking, 6);
+        // It goes in a popup's time rather than a frame, unless the picture that the screen holds or the form takes it.
+        if (!going.InPicture && !going.GaveWay) EXPECT_GE(going.Gone - going.Shrinking, 6);
         // It reads as a popup going, not one sinking to a speck.
         EXPECT_GE(going.Smallest, 0.7f) << "the welcome shrank to a speck";
         return going;
@@ -517,7 +521,8 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
 }
 
 // The answered welcome hands over to the data and ads form without a frame that shows neither: where the form follows,
-// the welcome stands whole until the form is in front of it, and shrinks away behind it. Where none follows, it stands
+// the welcome stands whole until the form begins to grow in, and then gives way to it as a popup to the next: its card
+// goes at once and the form's dim darkens from its own. Where none follows, it stands
 // whole, its bar put away, until the first screen takes over from the splash, and goes in the splash's last picture,
 // the first screen coming out of its dim, under the driver as in the game's window.
 TEST_F(StartUpTest, InAWindowTheLastWindowGoesWithTheSplashsPicture) {
@@ -544,13 +549,12 @@ TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     const WelcomeGoing going = AnswerTheWelcome();
     EXPECT_GT(going.Shrinking, 2) << "the welcome waited for the form";
     EXPECT_EQ(going.Bare, 0) << "a frame showed neither window";
-    EXPECT_TRUE(going.FormWholeAsItShrank) << "the welcome went while the form still grew in";
+    EXPECT_EQ(going.Both, 0) << "the welcome's card showed with the form's";
     EXPECT_TRUE(FormSeen());
-    // The welcome stands whole under the form's dim, which darkens it frame by frame rather than at once.
-    ASSERT_GE(going.FormDims.size(), 8u);
-    EXPECT_LT(going.FormDims[0], 0.25f * going.FormDims.back()) << "the form's dim came in at once";
-    for (std::size_t frame = 1; frame < 8; ++frame)
-        EXPECT_GT(going.FormDims[frame], going.FormDims[frame - 1]) << frame;
+    // The form's dim takes over from the welcome's as it stands: the screen is as dark throughout.
+    ASSERT_FALSE(going.FormDims.empty());
+    EXPECT_GE(going.FormDims[0], 0.95f * going.FormDims.back()) << "the form's dim came in from clear";
+    EXPECT_GE(going.Lightest, 0.95f * going.FormDims.back()) << "the screen lightened between the two";
 }
 
 // The form that follows the welcome grows in under the finger that answered it, and takes no press until it stands

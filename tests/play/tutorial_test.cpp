@@ -12,6 +12,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/core/serialize.h"
 #include "engine/core/time.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -1098,6 +1099,56 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["TapChainAmount"], 0);
     EXPECT_EQ(progress["MaxChainTapAmount"], 6);
     EXPECT_EQ(progress["Fails"], 1);
+}
+
+// The last lesson's win fades away above the gallery, and the gallery's lesson comes in only once it has gone: its
+// note and hand would stand crisp in front of the fading win.
+TEST_F(TutorialTest, TheGallerysLessonWaitsForTheLastLessonsWinToFade) {
+    Do("advance 2");
+    Do("solve");
+    Do("await WinScreenButtonsView/Continue 20");
+    Do("press WinScreenButtonsView/Continue");
+    int fading = 0;
+    int overFading = 0;
+    bool lessonCame = false;
+    for (int frames = 0; frames < 240 && !lessonCame; ++frames) {
+        const bool picture = Engine::Drawable::ShowsPicture();
+        lessonCame = Shows(Do("screen"), "TutorialView");
+        fading += picture;
+        overFading += picture && lessonCame;
+        Driver().RunFrames(1);
+    }
+    EXPECT_GT(fading, 3) << "the win did not fade above the gallery";
+    EXPECT_TRUE(lessonCame);
+    EXPECT_EQ(overFading, 0) << "the lesson came in over the fading win";
+}
+
+// On the last tutorial level the hand's tap is the overlay's last: a quick player's next tap, made while the note is
+// still fading, sets its arrow free rather than being swallowed and leaving the player's order one arrow behind.
+TEST_F(TutorialTest, TheTapAfterTheHandsReachesTheBoardWhileTheNoteFades) {
+    Do("advance 2");
+    Do("wait 1.5");
+    Do("solve 1");
+    const Drive::Json board = Do("board");
+    ASSERT_EQ(board["level"], "tutorial_3");
+    const auto& cells = board["cells"];
+    const auto blocked = [&](const Drive::Json& arrow) {
+        const std::string direction = arrow["direction"];
+        const int dx = direction == "Right" ? 1 : direction == "Left" ? -1 : 0;
+        const int dy = direction == "Up" ? 1 : direction == "Down" ? -1 : 0;
+        return std::ranges::any_of(cells, [&](const Drive::Json& other) {
+            const int ox = other["x"].get<int>() - arrow["x"].get<int>();
+            const int oy = other["y"].get<int>() - arrow["y"].get<int>();
+            return dx != 0 ? oy == 0 && ox * dx > 0 : ox == 0 && oy * dy > 0;
+        });
+    };
+    const auto free = std::ranges::find_if(cells, [&](const Drive::Json& arrow) { return !blocked(arrow); });
+    ASSERT_NE(free, cells.end());
+    Do(Code::Format("tap {0} {1}", (*free)["px"].get<int>(), (*free)["py"].get<int>()));
+    Do("wait 0.1");
+    const Drive::Json after = Do("board");
+    EXPECT_EQ(after["cells"].size(), cells.size() - 1) << "the tap was swallowed by the closing overlay";
+    EXPECT_EQ(after["hearts"], board["hearts"]);
 }
 
 // The hand points at the arrow to tap from below it: its fingertip presses on the face of the arrow's tile, off its

@@ -420,6 +420,12 @@ bool Drawable::HoldsPicture() {
     return *held != nullptr;
 }
 
+bool Drawable::ShowsPicture() {
+    if (HoldsPicture()) return true;
+    if (*fading && (*fading)->Done() >= 1) fading->reset();
+    return *fading != nullptr;
+}
+
 void Drawable::OnEnable() {
     if (std::exchange(_listed, true)) return;
     // A run that never draws must not keep every drawable it ever had.

@@ -71,6 +71,8 @@ public:
                             std::optional<Color> ground = std::nullopt);
     static void ReleasePicture();
     static bool HoldsPicture();
+    /// Whether a picture is held or still fades out over the screen that it held back.
+    static bool ShowsPicture();
     /// Sets aside the places in the frame of `count` drawables that are to be made later, and gives the first.
     static std::uint64_t SetAsidePlaces(int count);
     /// Gives a drawable just made a place that was set aside, as if it had been made then: it is drawn before or after

@@ -3,6 +3,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "engine/core/time.h"
+#include "engine/render/drawable.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/quests/secret_levels_listener.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
@@ -82,6 +83,9 @@ void GalleryState::Enter() {
 Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
     co_await entrance.While(_visit);
     co_await Land({_coinsAnimation.Landed()}).While(_visit);
+    // Nor do its lessons and popups come in over a picture of the screen before that still fades away above it: they
+    // would stand crisp in front of what is fading.
+    if (Engine::Drawable::ShowsPicture()) co_await WaitUntil(_visit, [] { return !Engine::Drawable::ShowsPicture(); });
     if (!_popupMachine.IsOpen()) co_return;
     HoldEntrance(false);
     co_await WaitUntil(_visit, [this] { return !_popupMachine.IsOpen() && !_claimWindow.IsOpen(); });

@@ -3,9 +3,11 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 #include "platform/desktop.h"
 #include "sdks/consent/unicode_to_kruti.h"
 #include "ui/kit/buttons.h"
+#include "ui/windows/ui_window.h"
 #include "ui/windows/ui_windows_utils.h"
 
 namespace Code {
@@ -149,6 +151,14 @@ void GDPRWindowController::Dismiss(bool inPicture) {
     Hold();
     _cover.Lift();
     UiWindowsUtils::FadeAway(_canvasGroup, _panel, UiWindow::HideDuration).Then(this, [this] { Self().Destroy(); });
+}
+
+void GDPRWindowController::GiveWay() {
+    _setUp.End();
+    Hold();
+    _cover.Lift();
+    _panel->SetActive(false);
+    Tweens::Fade(_back, 0, UiWindow::ShowDuration).SetUnscaled().WhenEnded().Then(this, [this] { Self().Destroy(); });
 }
 
 void GDPRWindowController::AddOnClickListener(const Owner& owner, Action<> action) {

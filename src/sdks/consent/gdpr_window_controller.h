@@ -76,6 +76,9 @@ public:
     /// Fades away as a popup goes, taking no more presses, and then goes; `inPicture`, at once, for a picture of it
     /// that the screen holds fades it out.
     void Dismiss(bool inPicture = false);
+    /// Gives way to a window growing in over it, as a popup does to the next: its card goes at once and its dim fades
+    /// as the other's darkens from it; then it goes.
+    void GiveWay();
     void AddOnClickListener(const Owner& owner, Action<> action);
 
 protected:

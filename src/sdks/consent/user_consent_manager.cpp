@@ -55,16 +55,16 @@ UserConsentManager::UserConsentManager() {
     Populate(AssetFiles::Read("UserConsentLocalization"), Localization);
     Localization.SetLanguage(Localization.GetLanguageIso());
     Settings.CheckSteps();
-    // An answered welcome stands whole behind the form as it grows in, and only then shrinks away behind it.
+    // An answered welcome stands until the form begins to grow in, and then gives way to it as a popup does to the
+    // next: the screen keeps one dim and never shows the two cards together.
     ConsentForm::SetWindow([self = Handle(this)](const std::string& purposes) {
-        const bool overWelcome = self && self->_answeredWelcome;
-        if (overWelcome) self->_formGrowsIn = true;
-        return ConsentFormView::Ask(
-            purposes,
-            [self] {
-                if (self) self->LetWelcomeGo();
-            },
-            overWelcome);
+        if (self && self->_answeredWelcome) self->_formGrowsIn = true;
+        return ConsentFormView::Ask(purposes, nullptr, [self] {
+            if (!self) return;
+            self->_formGrowsIn = false;
+            if (const Handle<GDPRWindowController> welcome = std::exchange(self->_answeredWelcome, nullptr))
+                welcome->GiveWay();
+        });
     });
     ConsentLog::Info(Format("{0} version initialized!", ManagerVersion));
     ConsentLog::Info(Format("{0} google admob UMP version initialized!", UmpVersion));

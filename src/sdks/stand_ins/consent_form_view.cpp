@@ -24,15 +24,14 @@ bool IsAllowed(const std::string& purposes, size_t purpose) {
 
 }  // namespace
 
-Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> onGrownIn, bool overAWholeWindow) {
+Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> onGrownIn, Action<> onGrowing) {
     ConsentFormView& form = Template<ConsentFormView>::Default().Instantiate();
     form.Self().Persistent = true;
     form._earlier = purposes;
     form._storage.Set(IsAllowed(purposes, StoragePurpose));
     form._personalAds.Set(IsAllowed(purposes, PersonalAdsPurpose));
-    // It grows in as a popup does, over the splash as over the settings: its dim darkens from the one already there.
-    // Over an answered welcome that stands whole beneath it, its dim comes in from clear, darkening the welcome as it
-    // grows. Asked before the game's window shows a frame, it waits for the window to grow in on it.
+    // It grows in as a popup does, over the splash, the settings or an answered welcome: its dim darkens from the one
+    // already there. Asked before the game's window shows a frame, it waits for the window to grow in on it.
     form._defaultAlpha = form._back->Color.A;
     form._back->Color.A = 0;
     form._panel->SetLocalScale(0);
@@ -42,10 +41,12 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> 
     const Handle<ConsentFormView> shown(&form);
     WaitUntil(shown, Engine::Screen::IsShown)
         .Then(shown,
-              [shown, overAWholeWindow] {
+              [shown, onGrowing = std::move(onGrowing)] {
                   if (shown->_closing) return Promise<>::Pending();
-                  return UiWindowsUtils::Show(shown->_back, shown->_panel, UiWindow::ShowDuration, shown->_defaultAlpha,
-                                              overAWholeWindow);
+                  const Promise<> grown =
+                      UiWindowsUtils::Show(shown->_back, shown->_panel, UiWindow::ShowDuration, shown->_defaultAlpha);
+                  if (onGrowing) onGrowing();
+                  return grown;
               })
         .Then(shown, [shown, onGrownIn = std::move(onGrownIn)] {
             // Answered as it grew, its growth was cut short: it never stood whole.

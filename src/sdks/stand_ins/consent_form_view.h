@@ -15,10 +15,10 @@ class Switch;
 class ConsentFormView : public Behaviour {
 public:
     /// Opens the form on the earlier purposes, and resolves with the chosen ones. `onGrownIn` is called once the form
-    /// stands whole, unless it was answered before; only then does it take presses. `overAWholeWindow`: it grows in
-    /// over a window that stands whole beneath it until then.
+    /// stands whole, unless it was answered before; only then does it take presses. `onGrowing` is
+    /// called as it begins to grow in, its dim darkening from the one on show, for a window under it to give way.
     static Promise<std::string> Ask(const std::string& purposes, Action<> onGrownIn = nullptr,
-                                    bool overAWholeWindow = false);
+                                    Action<> onGrowing = nullptr);
     /// Closes the form that is showing, if one is, keeping the earlier purposes: on a phone the form is in front of
     /// the game, and the back key dismisses it so.
     static bool DismissShown();

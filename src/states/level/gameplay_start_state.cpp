@@ -18,6 +18,7 @@
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_step.h"
+#include "scripted/tutorials/tutorial_view.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "states/level/gameplay_state.h"
 #include "states/level/level_initializer.h"
@@ -191,6 +192,8 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
             say->DarkShadow = lessonNote ? lessonNote->DarkShadow : true;
             const Promise<> said = _tutorial.PlayAction(say);
             co_await _tutorial.PlayAction(tap);
+            // The hand's tap is the last the overlay takes: the board has the next, while the note fades.
+            if (const auto overlay = _scene.TryGetObject<TutorialView>()) overlay->SetActiveRaycaster(false);
             co_await said;
             co_await _tutorial.PlayAction(New<Scripted::HideText>());
         }
