@@ -51,6 +51,8 @@ constexpr float TimerSidePadding = BadgeHeight / 4;
 constexpr float NearestTimerPadding = 10;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
+/// The tag that names the icon on the win screen, as tall as the events' tags beside it.
+constexpr float TagHeight = 48;
 // A stacked countdown holds two lines at the badges' size, with a little of the pill's ground above and below them.
 constexpr float StackedBadgeHeight = 104;
 // The offer's picture on its card, at the win screen's size, and how far above the card's middle it stands.
@@ -118,6 +120,12 @@ void OfferIngameWidget::Build() {
     const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-BadgeAbove).Right(-BadgeOverhang);
     DiscountGo = badge;
     DiscountText = badge->Caption;
+    // On the win screen the icon stands beside the events' cards, whose pictures may look like its own: a tag over it
+    // says that it is an offer.
+    const auto tag = Kit::Badge(this, "offers.tag", Theme::Gold, TagHeight).Top(-WidgetColumnView::BadgeAbove);
+    tag.Padding(TagHeight / 5, 0);
+    Kit::Place(tag->Caption->Self()).MaxWidth(WidgetColumnView::WidgetSize - 2 * TagHeight / 5);
+    _tag = tag;
 }
 
 float OfferIngameWidget::BadgeAboveCard(float cardScale) {
@@ -140,6 +148,7 @@ float OfferIngameWidget::Reach(float width) const {
 
 void OfferIngameWidget::SetCardScale(float scale) {
     _cardScale = scale;
+    _tag->SetActive(scale == 1);
     Button->Self().SetLocalScale(scale);
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale, _stacked)});
 }
