@@ -450,7 +450,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
         window->SetCloudsState(true);
         Layout::Refresh(*root);
         window->ScrollTo(current);
-        window->ShowEnded("sunny_islands.title", "event.time_up", current);
+        window->ShowEnded("sunny_islands.title", "travel_event.out_of_time", current);
         Layout::Refresh(*root);
         EXPECT_FALSE(window->Self().Find("Clouds")->ActiveInHierarchy()) << "clouds over a stage that will not come";
         // Nor is there a place kept for it, or a route running on to one: the map ends above its last island as that
@@ -470,7 +470,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
             }
             last->Rebuild(false, true);
             Layout::Refresh(*root);
-            last->ShowEnded("sunny_islands.title", "event.time_up", playing);
+            last->ShowEnded("sunny_islands.title", "travel_event.out_of_time", playing);
             Layout::Refresh(*root);
             EXPECT_NEAR(seaAbove, top->Self().Parent()->Height() - top->Self().AnchoredPosition().y, 0.5f)
                 << "the map keeps room for the stage that will not come";
