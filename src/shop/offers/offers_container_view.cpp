@@ -117,10 +117,7 @@ void OfferIngameWidget::Build() {
     DiscountText = badge->Caption;
     // On the win screen the icon stands beside the events' cards, whose pictures may look like its own: a tag over it
     // says that it is an offer.
-    const auto tag = Kit::Badge(this, "offers.tag", Theme::Gold, TagHeight).Top(-WidgetColumnView::BadgeAbove);
-    tag.Padding(TagHeight / 5, 0);
-    Kit::Place(tag->Caption->Self()).MaxWidth(WidgetColumnView::WidgetSize - 2 * TagHeight / 5);
-    _tag = tag;
+    _tag = WidgetColumnView::CardBadge(this, "offers.tag", Theme::Gold, TagHeight).Top(-WidgetColumnView::BadgeAbove);
 }
 
 float OfferIngameWidget::BadgeAboveCard(float cardScale) {
