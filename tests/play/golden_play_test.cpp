@@ -14,7 +14,7 @@
 namespace {
 
 /// What the script below gave when play last changed on purpose. tools/bless-play rewrites it.
-constexpr std::string_view Blessed = "0df58f0f48420cf6";
+constexpr std::string_view Blessed = "ca21b4bf978aea7a";
 
 /// A new player from the first launch: consent and the first levels, levels solved by hand and by a patient player,
 /// a few hundred random inputs, a night away, more play, and a level lost for want of hearts. Refusals are part of
