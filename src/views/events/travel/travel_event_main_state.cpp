@@ -29,7 +29,8 @@ namespace {
 
 /// Every stage's gift, the last one's too, is of one size: the island shows the picture the claim window opens.
 constexpr GiftSize StageGift = GiftSize::Big;
-/// The clouds over a journey that ran out say why under its title's "is over", rather than say it twice.
+/// The clouds over the stage a journey ran out before say that time ran out, so that the map does not say "is over"
+/// twice beside its end note.
 constexpr std::string_view OutOfTimeTerm = "travel_event.out_of_time";
 
 }  // namespace

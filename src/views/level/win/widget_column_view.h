@@ -1,8 +1,18 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "ui/kit/kit.h"
 #include "ui/view.h"
+
+namespace Code::Kit {
+class Box;
+class Plate;
+template <class T>
+class Item;
+}  // namespace Code::Kit
+
+namespace Code::Theme {
+struct Tone;
+}  // namespace Code::Theme
 
 namespace Code {
 
