@@ -1109,9 +1109,9 @@ TEST_P(EndedEventLevelsTest, AWindowLeftOpenOverTheEndStartsNoMoreOfItsLevels) {
     }
     EndIt(*event);
     ASSERT_EQ(Substate(), window.Window) << "its window stays, for the gift it owes";
-    // Its timer says that the time is up, rather than stand at zero.
+    // Its timer says that the event is over, rather than stand at zero.
     const std::string texts = Do("screen")["texts"].dump();
-    EXPECT_NE(texts.find(Localization::Translate("event.time_up")), std::string::npos) << texts;
+    EXPECT_NE(texts.find(Localization::Translate("event.over")), std::string::npos) << texts;
     EXPECT_EQ(texts.find("0m 00s"), std::string::npos) << texts;
     const int hearts = Model().Energy;
     const int won = event->CompletedLevelCount();

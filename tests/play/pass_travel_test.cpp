@@ -858,7 +858,7 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowPaysItsStageOnAMapThatSaysItIsOver) 
     EXPECT_NE(paying.find(over), std::string::npos) << paying;
     // The clouds over the stage that will not come promise it no more.
     EXPECT_EQ(paying.find(Localization::Translate("travel_event.next_stage")), std::string::npos) << paying;
-    EXPECT_NE(paying.find(Localization::Translate("event.time_up")), std::string::npos) << paying;
+    EXPECT_NE(paying.find(Localization::Translate("travel_event.out_of_time")), std::string::npos) << paying;
     // The way to the gallery waits grey until the gift is paid.
     const Handle<Node> doneNode = end->Find("Done");
     ASSERT_TRUE(doneNode);

@@ -51,6 +51,8 @@ constexpr float TimerSidePadding = BadgeHeight / 4;
 constexpr float NearestTimerPadding = 10;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
+// The tag that names the icon on the win screen, as tall as the events' tags beside it.
+constexpr float TagHeight = 48;
 // The offer's picture on its card, at the win screen's size, and how far above the card's middle it stands.
 constexpr float PictureSize = 120;
 constexpr float PictureRise = 14;
@@ -113,6 +115,9 @@ void OfferIngameWidget::Build() {
     const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-BadgeAbove).Right(-BadgeOverhang);
     DiscountGo = badge;
     DiscountText = badge->Caption;
+    // On the win screen the icon stands beside the events' cards, whose pictures may look like its own: a tag over it
+    // says that it is an offer.
+    _tag = WidgetColumnView::CardBadge(this, "offers.tag", Theme::Gold, TagHeight).Top(-WidgetColumnView::BadgeAbove);
 }
 
 float OfferIngameWidget::BadgeAboveCard(float cardScale) {
@@ -135,6 +140,7 @@ float OfferIngameWidget::Reach(float width) const {
 
 void OfferIngameWidget::SetCardScale(float scale) {
     _cardScale = scale;
+    _tag->SetActive(scale == 1);
     Button->Self().SetLocalScale(scale);
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }

@@ -113,6 +113,7 @@ private:
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
     std::optional<float> _discount;
+    Handle<Node> _tag;
     float _cardScale = 1;
     bool _clock = true;
     bool _leaving = false;

@@ -52,7 +52,7 @@ protected:
     virtual int SecondsLeft() const;
     /// What the timer says once time is up; an empty term leaves the clock standing at zero, as one that counts down to
     /// something to come.
-    virtual std::string_view TimeUpTerm() const { return "event.time_up"; }
+    virtual std::string_view TimeUpTerm() const { return "event.over"; }
     /// To the gallery.
     virtual void CloseWindow();
 

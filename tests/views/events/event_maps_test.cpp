@@ -178,8 +178,22 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             ASSERT_TRUE(beyond);
             const int hidden = 6 - current - onShowAhead;
             EXPECT_EQ(beyond->ActiveSelf(), hidden > 0);
-            if (hidden > 0) EXPECT_EQ(beyond->GetInChildren<Label>()->Text(), "+" + std::to_string(hidden));
-            if (hidden > 0) EXPECT_TRUE(beyond->WorldRect().Overlaps(road->Self().Find("Track")->WorldRect()));
+            if (hidden > 0) {
+                // It says what it counts, so that it is not read as points the stop under it gives, and keeps within
+                // the track in every language.
+                const Rect lane = road->Self().Find("Track")->WorldRect();
+                for (const std::string& language : Localization::Languages()) {
+                    SCOPED_TRACE(language);
+                    Localization::SetLanguage(language);
+                    Layout::Refresh(*root);
+                    EXPECT_EQ(beyond->GetInChildren<Label>()->Text(),
+                              Localization::TranslateCount("timed_event.levels_beyond", hidden));
+                    EXPECT_GE(beyond->WorldRect().Min.x, lane.Min.x) << "the count runs off the track";
+                    EXPECT_LE(beyond->WorldRect().Max().x, lane.Max().x) << "the count runs off the track";
+                    EXPECT_TRUE(beyond->GetInChildren<Label>()->FitsItsRect());
+                }
+                Localization::SetLanguage("English");
+            }
 
             // Rolled on, the next stop stands whole too.
             if (current < 5) {
@@ -436,7 +450,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
         window->SetCloudsState(true);
         Layout::Refresh(*root);
         window->ScrollTo(current);
-        window->ShowEnded("sunny_islands.title", "event.time_up", current);
+        window->ShowEnded("sunny_islands.title", "travel_event.out_of_time", current);
         Layout::Refresh(*root);
         EXPECT_FALSE(window->Self().Find("Clouds")->ActiveInHierarchy()) << "clouds over a stage that will not come";
         // Nor is there a place kept for it, or a route running on to one: the map ends above its last island as that
@@ -456,7 +470,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
             }
             last->Rebuild(false, true);
             Layout::Refresh(*root);
-            last->ShowEnded("sunny_islands.title", "event.time_up", playing);
+            last->ShowEnded("sunny_islands.title", "travel_event.out_of_time", playing);
             Layout::Refresh(*root);
             EXPECT_NEAR(seaAbove, top->Self().Parent()->Height() - top->Self().AnchoredPosition().y, 0.5f)
                 << "the map keeps room for the stage that will not come";

@@ -102,6 +102,44 @@ TEST_F(WinViewsTest, TheColumnsKeepTheContentsEdgesAndAPictureFramedBetweenThemF
     });
 }
 
+// Beside the events' cards, whose pictures may look like its own, the win's offer icon is tagged as an offer, the tag
+// on its one line within the card in every language; above the board, where no event card stands, it has none.
+TEST_F(WinViewsTest, TheWinsOfferIconIsTaggedAsAnOfferInEveryLanguage) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto win = Kit::View<GameplayWinView>(root);
+        win->Self().Stretch();
+        const Handle<OfferIngameWidget> icon = win->WinScreenOffersParent->AddOfferView({}, 1);
+        Loop::Run(1);
+        const auto tagOf = [&]() -> Handle<Label> {
+            for (const Handle<Label>& label : icon->Self().GetAllInChildren<Label>()) {
+                if (label->Term() == "offers.tag") return label;
+            }
+            return {};
+        };
+        const Handle<Label> tag = tagOf();
+        ASSERT_TRUE(tag);
+        const Rect card = icon->Button->Self().WorldRect();
+        for (const std::string& language : Localization::Languages()) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            EXPECT_TRUE(tag->Self().ActiveInHierarchy());
+            const Rect plate = tag->Self().Parent()->WorldRect();
+            EXPECT_GE(plate.Min.x, card.Min.x - 0.5f) << "the tag runs off the card";
+            EXPECT_LE(plate.Max().x, card.Max().x + 0.5f) << "the tag runs off the card";
+            EXPECT_EQ(tag->LineCount(), 1);
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                if (label.Language != Localization::CurrentLanguageCode()) continue;
+                ADD_FAILURE() << label.Name << " \"" << label.Text << "\" at " << label.FontSize;
+            }
+        }
+        Localization::SetLanguage("English");
+        icon->SetCardScale(0.6f);
+        EXPECT_FALSE(tag->Self().ActiveInHierarchy()) << "above the board";
+    });
+}
+
 // A picture framed before the widgets land, for those foretold, keeps the size it has once they stand: with only
 // event buttons to come it keeps no room for an offer's countdown.
 TEST_F(WinViewsTest, APictureFramedForTheWidgetsToComeKeepsItsSizeAsTheyLand) {

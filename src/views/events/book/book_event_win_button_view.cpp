@@ -9,7 +9,7 @@ REGISTER_TEMPLATE(BookEventWinButtonView);
 
 void BookEventWinButtonView::Build() {
     IEventWinButtonView::Build();
-    _page = CardBadge(this, {}, Theme::Blue, 48).Top(-WidgetColumnView::BadgeAbove)->Caption;
+    _page = WidgetColumnView::CardBadge(this, {}, Theme::Blue, 48).Top(-WidgetColumnView::BadgeAbove)->Caption;
 }
 
 void BookEventWinButtonView::SetPage(int pageNumber) {

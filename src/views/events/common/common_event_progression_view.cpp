@@ -265,8 +265,9 @@ void CommonEventProgressionView::FadeSights() {
 void CommonEventProgressionView::CountStopsBeyond(int current) {
     int beyond = 0;
     for (int i = current + 1; i < _levels.Count(); ++i) beyond += InView(i, current) ? 0 : 1;
+    _beyondStops = beyond;
     _beyondCount->SetActive(beyond > 0);
-    _beyondCount->Caption->SetText("+" + ToString(beyond));
+    WriteAhead();
 }
 
 void CommonEventProgressionView::ShowFinishLine() {
@@ -275,8 +276,12 @@ void CommonEventProgressionView::ShowFinishLine() {
     _beyond->SetActive(!reached);
 }
 
+// The tag over the track says that what it counts are levels, so that it is not read as points that the stop under it
+// would give.
 void CommonEventProgressionView::WriteAhead() {
     if (_aheadCount > 0) _ahead->Caption->SetText(Localization::TranslateCount("timed_event.more_levels", _aheadCount));
+    if (_beyondStops > 0)
+        _beyondCount->Caption->SetText(Localization::TranslateCount("timed_event.levels_beyond", _beyondStops));
 }
 
 void CommonEventProgressionView::ClearLevels() {

@@ -68,6 +68,8 @@ private:
     /// The levels still to win before the finish, the one to play too: with those the gifts' bar counts as won, the
     /// road's length.
     int _aheadCount = 0;
+    /// The stops past the one to play that lie out of sight beyond the road's end, as the count under the finish says.
+    int _beyondStops = 0;
     /// The scale of the road's stops, fitted to its room when they are laid out.
     float _fit = 1;
     Handle<Kit::PushButton> _playButton;

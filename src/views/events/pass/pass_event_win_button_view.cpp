@@ -10,7 +10,7 @@ REGISTER_TEMPLATE(PassEventWinButtonView);
 
 void PassEventWinButtonView::Build() {
     IEventWinButtonView::Build();
-    _name = CardBadge(this, {}, Theme::Blue, 48).Top(-WidgetColumnView::BadgeAbove)->Caption;
+    _name = WidgetColumnView::CardBadge(this, {}, Theme::Blue, 48).Top(-WidgetColumnView::BadgeAbove)->Caption;
 }
 
 void PassEventWinButtonView::SetName(const std::string& term) {

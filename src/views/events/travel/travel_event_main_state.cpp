@@ -29,6 +29,9 @@ namespace {
 
 /// Every stage's gift, the last one's too, is of one size: the island shows the picture the claim window opens.
 constexpr GiftSize StageGift = GiftSize::Big;
+/// The clouds over the stage a journey ran out before say that time ran out, so that the map does not say "is over"
+/// twice beside its end note.
+constexpr std::string_view OutOfTimeTerm = "travel_event.out_of_time";
 
 }  // namespace
 
@@ -195,7 +198,7 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     // left to show, and the stage that will not come under its clouds; the way to the gallery waits until it is paid.
     if (hasNextStage && SecondsLeft() <= 0) {
         MainView().SetDoneReady(false);
-        MainView().ShowEnded(event->Data->TitleTerm, std::string(TimeUpTerm()), currentView);
+        MainView().ShowEnded(event->Data->TitleTerm, std::string(OutOfTimeTerm), currentView);
     }
     const auto finished = co_await MainView().SetStageOpen(openedStage, hasNextStage).While(visit);
     if (!finished) {
@@ -345,7 +348,7 @@ bool TravelEventMainState::IsOver() const {
 // change moves the map's foot.
 void TravelEventMainState::ShowEndIfOver(bool smoothly) {
     if (!_settled || !IsOver()) return;
-    MainView().ShowEnded(_payload.Event->Data->TitleTerm, std::string(TimeUpTerm()), _current, smoothly);
+    MainView().ShowEnded(_payload.Event->Data->TitleTerm, std::string(OutOfTimeTerm), _current, smoothly);
 }
 
 }  // namespace Code

@@ -28,8 +28,8 @@ public:
     void Setup(bool allCompleted, std::string_view finishedTerm);
     /// A journey whose time is up says that the one of `titleTerm` is over, in the language shown, where its play
     /// button and its timer stood, over the way back to the gallery. The map, whose foot moves up, rests on `current`
-    /// again, or on its last island without one. Clouds over a stage that will not come say `timeUpTerm`, as the
-    /// window's timer does. `smoothly`, in sight, the change fades and glides rather than swaps.
+    /// again, or on its last island without one. Clouds over a stage that will not come say `timeUpTerm`, why it
+    /// was not reached. `smoothly`, in sight, the change fades and glides rather than swaps.
     void ShowEnded(std::string titleTerm, std::string timeUpTerm, Handle<TravelEventMainItemView> current,
                    bool smoothly = false);
     /// The way on from a journey over waits grey while its window still pays what it owes.

@@ -14,10 +14,6 @@ public:
     void SetIcon(const Sprite& icon);
 
 protected:
-    /// A tag on the card, no wider than the card.
-    static Kit::Item<Kit::Plate> CardBadge(Kit::Box parent, std::string_view term, const Theme::Tone& tone,
-                                           float height);
-
     Handle<Label> _caption;
 
 private:

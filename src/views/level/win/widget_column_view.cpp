@@ -5,6 +5,9 @@
 namespace Code {
 namespace {
 
+// The share of a tag's height that it keeps on either side of its words.
+constexpr float TagSideShare = 0.2f;
+
 Handle<CanvasGroup> SetPresence(Handle<Node> widget, float presence) {
     const auto group = Kit::Box(widget).With<CanvasGroup>();
     group->Alpha = presence;
@@ -13,6 +16,18 @@ Handle<CanvasGroup> SetPresence(Handle<Node> widget, float presence) {
 }
 
 }  // namespace
+
+Kit::Item<Kit::Plate> WidgetColumnView::CardBadge(Kit::Box parent, std::string_view term, const Theme::Tone& tone,
+                                                  float height) {
+    // A word too long for the card shrinks, so that its tag stays on the card, inside the content's edges and off the
+    // next card's. Its words reach into the pill's round ends, which stand clear of its letters, so that an event's
+    // short name such as "Meadow" keeps to the smallest text first.
+    const float side = height * TagSideShare;
+    const Kit::Item<Kit::Plate> badge = Kit::Badge(parent, term, tone, height);
+    badge.Padding(side, 0);
+    Kit::Place(badge->Caption->Self()).MaxWidth(WidgetSize - 2 * side);
+    return badge;
+}
 
 Promise<> WidgetColumnView::AnimateItems(float delayBetween, float duration, int maxCount) {
     FinishAnimation();

@@ -3,6 +3,17 @@
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
+namespace Code::Kit {
+class Box;
+class Plate;
+template <class T>
+class Item;
+}  // namespace Code::Kit
+
+namespace Code::Theme {
+struct Tone;
+}  // namespace Code::Theme
+
 namespace Code {
 
 /// A column of widgets beside the won picture, which pop in row by row.
@@ -21,6 +32,10 @@ public:
     /// The widest a countdown or a tag under a widget may be. The columns stand inside the content's edges by as much
     /// as that overhangs the widget, so that a word shrinks before its tag runs past them.
     static constexpr float TagWidth = 240;
+
+    /// A tag on a widget's card, no wider than the card.
+    static Kit::Item<Kit::Plate> CardBadge(Kit::Box parent, std::string_view term, const Theme::Tone& tone,
+                                           float height);
 
     /// Goes from row `maxCount - 1` down to 0. An empty row takes its turn too, so that two columns keep in step.
     Promise<> AnimateItems(float delayBetween, float duration, int maxCount);
