@@ -14,7 +14,7 @@
 namespace {
 
 /// What the script below gave when play last changed on purpose. tools/bless-play rewrites it.
-constexpr std::string_view Blessed = "420b12d961e1f577";
+constexpr std::string_view Blessed = "8019b511f5f0c8a0";
 
 /// A new player from the first launch: consent and the first levels, levels solved by hand and by a patient player,
 /// a few hundred random inputs, a night away, more play, and a level lost for want of hearts. Refusals are part of
