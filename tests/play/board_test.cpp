@@ -2190,6 +2190,74 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShippedOpeningTest,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// A gallery board opened under the icons of running offers and a banner cuts its rows between two as a bare one does,
+// moved by whole rows onto a move where the view cut so shows none, rather than through a row's face for a move in
+// sight; and icons and a banner that come after the opening move the view by no more than the room they take, and a
+// row.
+class OpeningUnderOffersTest : public BoardTest, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceAsOffersComeIn) {
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Ref<IConditionData>> withoutBanner = Configs().BannerAdsConfig->Conditions;
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    const Vector2Int window = GetParam();
+    const auto sliced = [](std::optional<float> past) {
+        return past && *past > 0.05f && OffBetweenLines(*past) > CameraRules::ReadsAsEnding;
+    };
+    const auto comeIn = [&] {
+        List<Handle<OfferIngameWidget>> icons;
+        for (int icon = 0; icon < 3; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+        Do("wait 1.5");
+        Configs().BannerAdsConfig->Conditions.Clear();
+        Do("wait 2");
+        return icons;
+    };
+    const auto goAgain = [&](const List<Handle<OfferIngameWidget>>& icons) {
+        Configs().BannerAdsConfig->Conditions = withoutBanner;
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        Do("wait 2");
+    };
+    List<std::string> cut, jumped;
+    for (const std::string& level : Configs().GameConfig->GetLevels()) {
+        const Ref<LevelData> data = LoadLevel(level);
+        ASSERT_TRUE(data) << level;
+        Start->LevelId = level;
+        Screen::SetWindowSize(window.x, window.y);
+        const auto open = [&] {
+            Board().PlayerData.Model().LevelProgress.Remove(level);
+            Reenter();
+            Do("wait 3");
+        };
+        // Under them from the start.
+        List<Handle<OfferIngameWidget>> icons = comeIn();
+        open();
+        const EdgeTiles edges = EdgeTilesCut(*data);
+        if (sliced(edges.Top) || sliced(edges.Bottom)) cut.Add(level);
+        goAgain(icons);
+        // Coming in after.
+        open();
+        const MetaCameraView& camera = *variables.CameraView;
+        const Vector2 before = camera.PictureCameraTransform().Position();
+        const float top = variables.SafeAreaTop;
+        const float bottom = variables.SafeAreaBottom;
+        icons = comeIn();
+        const float taken = 2 * camera.CameraSize() *
+                            (std::abs(variables.SafeAreaTop - top) + std::abs(variables.SafeAreaBottom - bottom));
+        const float moved = Length(camera.PictureCameraTransform().Position() - before);
+        if (moved > taken + 1) jumped.Add(level + " (" + std::to_string(moved) + " tiles)");
+        goAgain(icons);
+    }
+    // A 3:4 window holds no whole number of rows between them at some sizes that keep the columns cut clearly.
+    if (window.x * 2 < window.y) EXPECT_TRUE(cut.IsEmpty()) << "slice a row at an end: " << Join(cut, ", ");
+    EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and a row: " << Join(jumped, ", ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
+                         [](const testing::TestParamInfo<Vector2Int>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
 // A board cut at its ends opens with the bars' grounds right between two rows, not at the edge of the gap between two
 // faces, where a face stood flush with the ground and read as tucked under it; and as far out as a clean cut lets it,
 // keeping a little room past a whole end where that shows a column more than the clean cut closer in did, its tiles

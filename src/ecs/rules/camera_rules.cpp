@@ -1445,9 +1445,35 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                       PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
+    // A view cut clearly that shows no move may show one moved by whole rows and columns, which keeps its cuts where
+    // they are: the nearest such move that still rests there, cut as clearly. Sought only where every other framing
+    // slices a row's face at an end for the sake of a move in sight, as under a row of offers' icons and a banner.
+    bool byWholeTiles = false;
+    const auto toAMove = [&](const Choice& choice) {
+        constexpr int RowsAway = 4;
+        constexpr int ColumnsAway = 2;
+        if (!choice.Idle || !choice.RowsClean) return choice;
+        List<Vector2> moves;
+        for (int up = -RowsAway; up <= RowsAway; ++up) {
+            for (int across = -ColumnsAway; across <= ColumnsAway; ++across) {
+                if (up != 0 || across != 0) moves.Add(Vector2(static_cast<float>(across), static_cast<float>(up)));
+            }
+        }
+        std::ranges::stable_sort(moves, {}, [](Vector2 move) { return Length(move); });
+        for (const Vector2 move : moves) {
+            const CameraPlacement moved{choice.View.Position + move, choice.View.Size};
+            if (FreeArrowsShown(variables, moved, free) == 0) continue;
+            const Choice there = frame(moved.Size, moved, false);
+            if (!there.Idle && there.RowsClean && there.BothEnds == choice.BothEnds && there.Grade <= choice.Grade &&
+                (!there.HidesColumns || choice.HidesColumns))
+                return there;
+        }
+        return choice;
+    };
     const auto choose = [&](float size) {
         const CameraPlacement from = onMove.value_or(start);
-        const Choice choice = frame(size, from, !onMove);
+        const Choice framed = frame(size, from, !onMove);
+        const Choice choice = byWholeTiles ? toAMove(framed) : framed;
         // The sizes that show every column may hold none whose one cut end falls between two rows: a view cut at both
         // ends, from the board's middle up, may fall between two at each, and where it hides fewer tiles, as on a
         // board as wide at both ends, it is the cleaner.
@@ -1554,8 +1580,18 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         const bool wider = columnsShown(withRoom) > columnsShown(best);
         return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best && (wider || !clean) ? withRoom : best;
     };
+    // Where the view chosen for a move in sight slices a row at an end, a view cut clearly moved by whole tiles onto
+    // a move is the cleaner.
+    const auto movedOnto = [&](const Choice& chosen) {
+        if (chosen.RowsClean || chosen.Idle) return chosen;
+        onMove.reset();
+        byWholeTiles = true;
+        const Choice moved = searchClean();
+        byWholeTiles = false;
+        return !moved.Idle && moved.RowsClean && moved < chosen ? moved : chosen;
+    };
     const Choice best = searchClean();
-    if (!best.Idle) return best.View;
+    if (!best.Idle) return movedOnto(best).View;
     // None from the bulk of the tiles shows a move: the view stands on the one nearest the middle of what it showed,
     // as far out as a tile can be touched, and is framed from there.
     const Vector2 middle = ShownBetweenBars(variables, best.View).Center();
@@ -1564,7 +1600,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     });
     const Vector2 arrow(static_cast<float>(nearest->x), static_cast<float>(nearest->y));
     onMove = CameraPlacement{start.Position + arrow - ShownBetweenBars(variables, start).Center(), start.Size};
-    return std::min(best, searchClean()).View;
+    return movedOnto(std::min(best, searchClean())).View;
 }
 
 }  // namespace Code::CameraRules
