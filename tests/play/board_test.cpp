@@ -2253,7 +2253,8 @@ TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceA
     EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and a row: " << Join(jumped, ", ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
+INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest,
+                         testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(800, 1280)),
                          [](const testing::TestParamInfo<Vector2Int>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

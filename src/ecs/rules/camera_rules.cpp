@@ -1007,7 +1007,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         float Moved = 0;
     };
     std::optional<Choice> best;
-    const auto weigh = [&](float middle, bool onlyClear) {
+    const auto weigh = [&](float middle, bool onlyClear, float within = std::numeric_limits<float>::infinity()) {
         CameraPlacement view{CameraExtensions::FrameOnBoard(variables, size, {position.x, middle}), size};
         // Across, the view frames the board as ever. Up, it stands on that middle, which keeps the edge of an end that
         // stays whole clear of the soft edge where a frame on the board would take it under that, and comes to rest on
@@ -1020,6 +1020,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         if (onlyClear && !clear) return;
         const Move cut = clear ? *clear : CutAtEnds(variables, view, true).value_or(Move{0, 4});
         view.Position.y += cut.By;
+        if (std::abs(view.Position.y - position.y) > within) return;
         // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
         const Rect shown = ShownBetweenBars(variables, view);
         constexpr float Sliver = 0.05f;
@@ -1036,10 +1037,14 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         if (better) best = choice;
     };
     for (const float middle : middles) weigh(middle, clearOnly);
-    // Where none of those cuts the rows between two, the view may stand with either end whole instead, as asked.
+    // Where none of those cuts the rows between two, the view may stand with either end whole instead, as asked, where
+    // that end lies within the room that the bars took or gave, and two rows: a board far taller than the view does not
+    // leap to an end of it, away from the tiles the player was looking at.
     if (eitherEnd && !(topWhole && footWhole) && (!best || best->Rank > ClearRank)) {
-        weigh(board.Max().y + soft - half, true);
-        weigh(board.Min.y - soft + half, true);
+        const float room =
+            2 * size * (std::abs(variables.SafeAreaTop - top) + std::abs(variables.SafeAreaBottom - bottom)) + 2;
+        weigh(board.Max().y + soft - half, true, room);
+        weigh(board.Min.y - soft + half, true, room);
     }
     if (!best) return {position, NoClearCut};
     return {best->Position, best->Rank};
