@@ -1445,13 +1445,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         constexpr int Moves = 5;
         const int moves = FreeArrowsShown(variables, view, free);
         choice.Idle = !free.IsEmpty() && moves == 0;
-        // A view that holds every column keeps those at its sides under the soft edges there by as little as it can,
-        // as drawn out a hair, where their tiles reach past the edge as far as a rim.
-        const float underSides =
-            wholeAcross ? std::max({sides.LeftPastClear, sides.RightPastClear, NearBetween}) - NearBetween : 0;
         // And the less room kept past a whole end for a cut between two rows at the other, the better.
-        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off + room +
-                      2 * underSides - PerMove * static_cast<float>(std::min(moves, Moves));
+        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off + room -
+                      PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
     // A view cut clearly that shows no move may show one moved by whole rows and columns, which keeps its cuts where
