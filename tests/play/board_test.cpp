@@ -2259,6 +2259,57 @@ INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// On a 3:4 window, bare, a board too tall for the start size opens with every column in view: one with room for its
+// foot whole at a size near the start opens so, cut between two rows at its top only, rather than drawn out and cut at
+// both ends; and one wider than the window, cut at both ends between two rows with a move in sight, shows as many
+// columns whole as the start size holds, not moved in or across onto a view that hides some.
+TEST_F(BoardTest, TallBoardsOnAThreeByFourWindowOpenWithEveryColumnAndCutWhereTheyRead) {
+    struct Case {
+        const char* Level;
+        bool OneEnd;
+        // The columns shown whole between the window's sides, where not every one shows.
+        int Columns;
+    };
+    constexpr Case Cases[] = {{"level_owl", true, 0},
+                              {"level_backpack", true, 0},
+                              {"level_grapes", true, 0},
+                              {"level_sloth", false, 15},
+                              {"level_classical_building", false, 15},
+                              {"level_beetle", false, 15}};
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    constexpr float Sliver = 0.05f;
+    for (const Case& test : Cases) {
+        SCOPED_TRACE(test.Level);
+        const Ref<LevelData> data = LoadLevel(test.Level);
+        ASSERT_TRUE(data);
+        Start->LevelId = test.Level;
+        Screen::SetWindowSize(750, 1000);
+        Board().PlayerData.Model().LevelProgress.Remove(test.Level);
+        Reenter();
+        Do("wait 3");
+        const Rect board = CameraRules::Board(variables);
+        const Rect view = variables.ScreenRect;
+        if (test.Columns == 0) {
+            EXPECT_GE(board.Min.x, view.Min.x - CameraRules::ReadsAsEnding) << "the first column in view";
+            EXPECT_LE(board.Max().x, view.Max().x + CameraRules::ReadsAsEnding) << "the last column in view";
+        } else {
+            // The middles of the first and last columns whose tiles show whole, to within what reads as their edge.
+            const float first = std::max(std::ceil(view.Min.x + 0.5f - CameraRules::ReadsAsEnding), board.Min.x + 0.5f);
+            const float last =
+                std::min(std::floor(view.Max().x - 0.5f + CameraRules::ReadsAsEnding), board.Max().x - 0.5f);
+            EXPECT_EQ(static_cast<int>(last - first) + 1, test.Columns) << "columns whole from " << view.Min.x;
+        }
+        const EdgeTiles edges = EdgeTilesCut(*data);
+        const bool top = edges.Top && *edges.Top > Sliver;
+        const bool foot = edges.Bottom && *edges.Bottom > Sliver;
+        EXPECT_TRUE(top || foot) << "cut up the view";
+        if (test.OneEnd) EXPECT_FALSE(top && foot) << "cut at both ends";
+        for (const std::optional<float> past : {edges.Top, edges.Bottom}) {
+            if (past && *past > Sliver) EXPECT_LE(OffBetweenLines(*past), CameraRules::ReadsAsEnding) << *past;
+        }
+    }
+}
+
 // A board cut at its ends opens with the bars' grounds right between two rows, not at the edge of the gap between two
 // faces, where a face stood flush with the ground and read as tucked under it; and as far out as a clean cut lets it,
 // keeping a little room past a whole end where that shows a column more than the clean cut closer in did, its tiles

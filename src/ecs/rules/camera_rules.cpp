@@ -1585,10 +1585,12 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         const bool wider = columnsShown(withRoom) > columnsShown(best);
         return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best && (wider || !clean) ? withRoom : best;
     };
-    // Where the view chosen for a move in sight slices a row at an end, a view cut clearly moved by whole tiles onto
-    // a move is the cleaner.
+    // Where the view chosen shows a move but an end of it lies off the line between two rows by more than still
+    // reads as the row's end, the search runs once more with each view cut clearly that shows none moved by whole
+    // rows and columns onto one; its best is taken where it shows a move, cuts the rows between two and ranks before
+    // the one chosen.
     const auto movedOnto = [&](const Choice& chosen) {
-        if (chosen.RowsClean || chosen.Idle) return chosen;
+        if (chosen.Idle || EndsOffLines(variables, chosen.View) <= ReadsAsEnding) return chosen;
         onMove.reset();
         byWholeTiles = true;
         const Choice moved = searchClean();

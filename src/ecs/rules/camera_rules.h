@@ -123,8 +123,9 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// and it is drawn in or out by a hair where that puts the bars' grounds right between two rows rather than at the
 /// edge of the gap between two faces. Before all that it shows a move: at least one of `free`, the cells of the arrows
 /// that can fly off now, clear of the bars and the soft edges, where a view of those sizes can, and a few rather than
-/// one; where only views that slice a row at an end show one, a view cut clearly is moved by whole rows and columns
-/// onto one, which keeps its cuts. From `cells`, those that the picture's tiles lie on.
+/// one; where the view that shows one has an end off the line between two rows by more than reads as the row's end, a
+/// view cut clearly is moved by whole rows and columns onto one, which keeps its cuts. From `cells`, those that the
+/// picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
                         CameraPlacement start, float farthest);
 /// How many of `free`, cells of the board, have their middles where the view shows clear of the bars and of the soft
