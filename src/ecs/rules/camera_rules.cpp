@@ -1588,9 +1588,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     // Where the view chosen shows a move but an end of it lies off the line between two rows by more than still
     // reads as the row's end, the search runs once more with each view cut clearly that shows none moved by whole
     // rows and columns onto one; its best is taken where it shows a move, cuts the rows between two and ranks before
-    // the one chosen.
+    // the one chosen. With no arrow free there is no move to look for.
     const auto movedOnto = [&](const Choice& chosen) {
-        if (chosen.Idle || EndsOffLines(variables, chosen.View) <= ReadsAsEnding) return chosen;
+        if (free.IsEmpty() || chosen.Idle || EndsOffLines(variables, chosen.View) <= ReadsAsEnding) return chosen;
         onMove.reset();
         byWholeTiles = true;
         const Choice moved = searchClean();
