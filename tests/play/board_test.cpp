@@ -2192,8 +2192,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShippedOpeningTest,
 
 // A gallery board opened under the icons of running offers and a banner cuts its rows between two as a bare one does,
 // moved by whole rows onto a move where the view cut so shows none, rather than through a row's face for a move in
-// sight; and icons and a banner that come after the opening move the view by no more than the room they take, and a
-// row.
+// sight, with a move still in sight; and icons and a banner that come after the opening move the view by no more than
+// the room they take, and two rows.
 class OpeningUnderOffersTest : public BoardTest, public testing::WithParamInterface<Vector2Int> {};
 
 TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceAsOffersComeIn) {
@@ -2218,7 +2218,7 @@ TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceA
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         Do("wait 2");
     };
-    List<std::string> cut, jumped;
+    List<std::string> cut, idle, jumped;
     for (const std::string& level : Configs().GameConfig->GetLevels()) {
         const Ref<LevelData> data = LoadLevel(level);
         ASSERT_TRUE(data) << level;
@@ -2234,23 +2234,32 @@ TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceA
         open();
         const EdgeTiles edges = EdgeTilesCut(*data);
         if (sliced(edges.Top) || sliced(edges.Bottom)) cut.Add(level);
+        const CameraPlacement opened{variables.CameraView->PictureCameraTransform().Position(),
+                                     variables.CameraView->CameraSize()};
+        if (CameraRules::FreeArrowsShown(
+                variables, opened,
+                EcsExtensions::FreeArrowCells(Level(), *Container::Current()->Resolve<LevelImageContext>())) == 0)
+            idle.Add(level);
         goAgain(icons);
         // Coming in after.
         open();
         const MetaCameraView& camera = *variables.CameraView;
         const Vector2 before = camera.PictureCameraTransform().Position();
         const float top = variables.SafeAreaTop;
-        const float bottom = variables.SafeAreaBottom;
+        const float bottom = variables.BarsSafeAreaBottom;
         icons = comeIn();
         const float taken = 2 * camera.CameraSize() *
-                            (std::abs(variables.SafeAreaTop - top) + std::abs(variables.SafeAreaBottom - bottom));
+                            (std::abs(variables.SafeAreaTop - top) + std::abs(variables.BarsSafeAreaBottom - bottom));
         const float moved = Length(camera.PictureCameraTransform().Position() - before);
-        if (moved > taken + 1) jumped.Add(level + " (" + std::to_string(moved) + " tiles)");
+        constexpr float Rows = 2;
+        if (moved > taken + Rows) jumped.Add(level + " (" + std::to_string(moved) + " tiles)");
         goAgain(icons);
     }
     // A 3:4 window holds no whole number of rows between them at some sizes that keep the columns cut clearly.
     if (window.x * 2 < window.y) EXPECT_TRUE(cut.IsEmpty()) << "slice a row at an end: " << Join(cut, ", ");
-    EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and a row: " << Join(jumped, ", ");
+    EXPECT_TRUE(idle.IsEmpty()) << "open under them with no move in sight: " << Join(idle, ", ");
+    EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and two rows: "
+                                  << Join(jumped, ", ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest,

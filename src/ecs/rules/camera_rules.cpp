@@ -1042,7 +1042,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
     // leap to an end of it, away from the tiles the player was looking at.
     if (eitherEnd && !(topWhole && footWhole) && (!best || best->Rank > ClearRank)) {
         const float room =
-            2 * size * (std::abs(variables.SafeAreaTop - top) + std::abs(variables.SafeAreaBottom - bottom)) + 2;
+            2 * size * (std::abs(variables.SafeAreaTop - top) + std::abs(variables.BarsSafeAreaBottom - bottom)) + 2;
         weigh(board.Max().y + soft - half, true, room);
         weigh(board.Min.y - soft + half, true, room);
     }
