@@ -62,7 +62,9 @@ void FillAverageColor(const List<Cell>& group) {
 }
 
 // With big arrows a group is tapped as one arrow, carried by one member drawn at random. A cell listed in
-// two groups moves with the later one, yet a carrier drawn by either group keeps carrying.
+// two groups moves with the later one, yet a carrier drawn by either group keeps carrying. Without big arrows
+// every cell carries its own arrow, yet each group's draw is still made, so that whatever is drawn after the
+// board comes out the same whichever way the level is played.
 CellLinkMap LinkCells(const LevelData& data, bool useBigArrows, LevelImageContext& cells) {
     List<List<Cell>> groups;
     CellLinkMap links;
@@ -70,7 +72,10 @@ CellLinkMap LinkCells(const LevelData& data, bool useBigArrows, LevelImageContex
         const auto group = data.Links[link].LinkedCells.Select([&](int id) { return cells.GetEntityWithUniqueId(id); });
         if (!AreAllThere(group)) continue;
         FillAverageColor(group);
-        if (!useBigArrows) continue;
+        if (!useBigArrows) {
+            RandomExtensions::GetRandom(group);
+            continue;
+        }
         for (const Cell& cell : group) {
             links.Set(cell->UniqueId(), link);
             cell->isDataArrow(false);

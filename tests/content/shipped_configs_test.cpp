@@ -14,6 +14,7 @@
 #include "content/configs/leagues_event_bot_config.h"
 #include "content/configs/level_difficulty_info.h"
 #include "content/configs/level_swaps.h"
+#include "content/configs/merge_views_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/configs/quick_solve_config.h"
 #include "content/configs/remote_bundles_config.h"
@@ -436,6 +437,38 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
         }
     }
     EXPECT_GE(leagues, 6);
+}
+
+/// How far apart two colours stand, by their channel that differs the most, in steps of 255.
+float ChannelsApart(Color a, Color b) {
+    return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) * 255;
+}
+
+// An event's level wears its kind's wash at the top of the screen, plainly apart from a gallery level's and from every
+// other kind's, so that a player sees at a glance which the board belongs to.
+TEST_F(ShippedConfigsTest, EachKindOfEventLevelWearsAWashOfItsOwn) {
+    const MergeViewsConfig& views = *Configs.MergeViewsConfig;
+    List<std::pair<std::string, Color>> washes{{"gallery", Theme::Daylight.Top},
+                                               {"lava", views.LavaEventGradientColor}};
+    for (const LevelGradientData& kind : views.EventLevelsGradientData) {
+        washes.Add({std::string(EnumName(kind.LevelType)), kind.GradientColor});
+    }
+    EXPECT_GE(washes.Count(), 6);
+    for (int one = 0; one < washes.Count(); ++one) {
+        for (int other = one + 1; other < washes.Count(); ++other) {
+            EXPECT_GE(ChannelsApart(washes[one].second, washes[other].second), 24)
+                << washes[one].first << " and " << washes[other].first << " look alike";
+        }
+    }
+}
+
+// A freed Lines arrow flies off warm, its red well above its blue, beside whatever colour the picture gives the
+// arrows, rather than in the blue that marks a selection, and plainly apart from a wrong move's red.
+TEST_F(ShippedConfigsTest, AFreedLinesArrowFliesOffWarmAndApartFromAWrongMove) {
+    const Ref<FatArrowsConfig> lines = Await(Assets().LoadSingleConfig<FatArrowsConfig>());
+    const Color freed = lines->CorrectColor;
+    EXPECT_GE((freed.R - freed.B) * 255, 96) << "warm";
+    EXPECT_GE(ChannelsApart(freed, lines->ErrorColor), 64) << "apart from a wrong move";
 }
 
 // The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike, and so are those that

@@ -23,10 +23,12 @@ protected:
         Build();
     }
 
-    void Build() {
+    void Build() { BuildPlayed(true); }
+
+    void BuildPlayed(bool useBigArrows) {
         Cells.Reset();
         Level.ReplaceLevelData(Data);
-        BoardBuilder::CreateArrows(*Data, true, Level, Cells);
+        BoardBuilder::CreateArrows(*Data, useBigArrows, Level, Cells);
     }
 
     LevelImageEntity& Cell(int id) const { return *Cells.GetEntityWithUniqueId(id); }
@@ -131,6 +133,23 @@ TEST_F(BoardRulesTest, EveryLinkKeepsAnArrowWhenTwoShareACell) {
         EXPECT_LE(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 3) << seed;
         EXPECT_TRUE(Cell(3).isDataArrow()) << seed;
         EXPECT_EQ(*Level.LevelLinks().Find(1), 1) << seed;
+    }
+}
+
+TEST_F(BoardRulesTest, WithoutBigArrowsEveryCellCarriesAndTheDrawsAfterTheBoardStayTheSame) {
+    DrawBoard(*Data, {"^^^^^"});
+    Data->SourceColors = {0xFF0A0A0A, 0xFF0A0A0A, 0xFF0A0A0A, 0xFF0B0B0B, 0xFF0C0C0C};
+    Data->Links = {{{0, 1}}, {{2, 3, 4}}};
+    for (uint64_t seed = 0; seed < 8; ++seed) {
+        Random::Seed(seed);
+        BuildPlayed(true);
+        const int afterBigArrows = Random::Range(0, 1 << 30);
+        Random::Seed(seed);
+        BuildPlayed(false);
+        EXPECT_EQ(Random::Range(0, 1 << 30), afterBigArrows) << seed;
+        EXPECT_EQ(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 5) << seed;
+        EXPECT_TRUE(Level.LevelLinks().IsEmpty()) << seed;
+        EXPECT_EQ(Cell(4).AverageColor32().Pack(), 0xFF0B0B0Bu) << seed;
     }
 }
 

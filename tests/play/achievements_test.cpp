@@ -60,6 +60,7 @@
 #include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/top_card_view.h"
+#include "views/events/common/common_event_progression_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_main_view.h"
@@ -1979,15 +1980,16 @@ protected:
     }
 
     /// Runs frames until the plates have gone, handing `look` what shows of each plate in sight with the frame's
-    /// number; answers how often one showed.
+    /// number, and `everyFrame` the room's rect and the frame's number; answers how often a plate showed.
     template <class Look>
-    int WatchWhatShowsOfThePlates(Look look) {
+    int WatchWhatShowsOfThePlates(Look look, const std::function<void(const Rect&, int)>& everyFrame = {}) {
         const auto container =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
         int seen = 0;
         for (int frame = 0; frame < 900 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
             Do("wait 0.0167");
             const Rect room = container->Self().Find("Room")->WorldRect();
+            if (everyFrame) everyFrame(room, frame);
             for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const Rect shown = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
@@ -2058,7 +2060,10 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         Press("WinScreenButtonsView/Claim");
         const int overTheWindow = KeepInReachUnderThePlates([&] { return inWindow; });
         // On a phone they take the bar's row there instead, over none of the window's buttons.
-        if (size.x != 450) EXPECT_GT(overTheWindow, 60) << "the plates stood over the window";
+        if (size.x != 450)
+            EXPECT_GT(overTheWindow, 60) << "the plates stood over the window";
+        else
+            EXPECT_EQ(overTheWindow, 0) << "frames with a plate over the window";
         Do("press TopPanelView/Back");
         Do("wait 1.5");
         DismissPopups();
@@ -2424,12 +2429,21 @@ TEST_F(PlatesOverAnEventTest, PlatesKeepOffTheBarsControlsAndTheWindowsTitle) {
             ASSERT_TRUE(title) << "the window's title";
             PendFour();
             Plates().ShowAchievementPlates();
+            const float underTheBar = bar->RoomBelow().Max().y + 0.5f;
+            int inTheBarsRow = 0;
             const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
                 EXPECT_FALSE(shown.Overlaps(*title)) << "over the title after " << frame << " frames";
                 for (const Rect& control : bar->ShownControls())
                     EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                inTheBarsRow += shown.Max().y > underTheBar;
             });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";
+            // The bar's row is for a phone, where every place under the bar hides some of the window's heading; the
+            // wider window has a clear place under the bar, and they stand there.
+            if (size.x == 450)
+                EXPECT_GT(inTheBarsRow, 60) << "frames with a plate in the bar's row";
+            else
+                EXPECT_EQ(inTheBarsRow, 0) << "frames with a plate in the bar's row over a clear place under it";
         }
     }
     Localization::SetLanguage("English");
@@ -2457,43 +2471,183 @@ TEST_F(PlatesOverAnEventTest, PlatesInTheGalleryKeepOffTheBarTheCardsButtonsAndT
             ASSERT_TRUE(carousel && dots);
             int buttons = 0;
             int feet = 0;
-            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
-                for (const Rect& control : bar->ShownControls())
-                    EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
-                for (const Handle<GalleryItemView>& item :
-                     gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
-                    if (item->Self().ActiveInHierarchy())
-                        EXPECT_FALSE(shown.Overlaps(item->Self().WorldRect()))
+            int inSeam = 0;
+            const int seen = WatchWhatShowsOfThePlates(
+                [&](const Rect& shown, int frame) {
+                    for (const Rect& control : bar->ShownControls())
+                        EXPECT_FALSE(shown.Overlaps(control)) << "over the bar after " << frame << " frames";
+                    // Every picture of the grid starts a little under a plate, rather than flush on its foot.
+                    for (const Handle<GalleryItemView>& item :
+                         gallery->GalleryContent->GetAllInChildren<GalleryItemView>()) {
+                        const Rect picture = item->Self().WorldRect();
+                        if (!item->Self().ActiveInHierarchy()) continue;
+                        EXPECT_FALSE(shown.Overlaps(picture))
                             << "over a picture of the grid after " << frame << " frames";
-                }
-                // The dots are hidden whole under a strip in the seam over them, or not at all.
-                for (int i = 0; i < dots->ChildCount(); ++i) {
-                    const Rect dot = dots->Child(i).WorldRect();
-                    if (dots->Child(i).ActiveInHierarchy() && shown.Overlaps(dot))
-                        EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
-                            << "a page dot cut after " << frame << " frames";
-                }
-                // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
-                // far as they show inside the carousel.
-                const Rect band = carousel->WorldRect();
-                for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
-                    for (const char* part : {"Play", "Foot"}) {
-                        const Handle<Node> node = card->Self().Find(part);
-                        if (!node || !node->ActiveInHierarchy()) continue;
-                        const Rect rect = node->WorldRect();
-                        const Rect inBand =
-                            Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
-                        if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
-                        buttons += part == std::string_view("Play");
-                        feet += part == std::string_view("Foot");
-                        EXPECT_FALSE(shown.Overlaps(inBand))
-                            << "over a card's " << part << " after " << frame << " frames";
+                        if (picture.Max().x > shown.Min.x && picture.Min.x < shown.Max().x &&
+                            picture.Min.y < shown.Min.y)
+                            EXPECT_GE(shown.Min.y - picture.Max().y, 4.0f)
+                                << "a picture of the grid at a plate's foot after " << frame << " frames";
                     }
-                }
-            });
+                    // The dots are hidden whole under a strip in the seam over them, or not at all.
+                    for (int i = 0; i < dots->ChildCount(); ++i) {
+                        const Rect dot = dots->Child(i).WorldRect();
+                        if (dots->Child(i).ActiveInHierarchy() && shown.Overlaps(dot))
+                            EXPECT_TRUE(shown.Contains(dot.Min) && shown.Contains(dot.Max()))
+                                << "a page dot cut after " << frame << " frames";
+                    }
+                    // A card's play button and the strip of its foot, where a plate would hang over the card's edge, as
+                    // far as they show inside the carousel.
+                    const Rect band = carousel->WorldRect();
+                    for (const Handle<TopCardView>& card : gallery->WidgetContent->GetAllInChildren<TopCardView>()) {
+                        for (const char* part : {"Play", "Foot"}) {
+                            const Handle<Node> node = card->Self().Find(part);
+                            if (!node || !node->ActiveInHierarchy()) continue;
+                            const Rect rect = node->WorldRect();
+                            const Rect inBand =
+                                Rect::Between(glm::max(rect.Min, band.Min), glm::min(rect.Max(), band.Max()));
+                            if (inBand.Width() <= 0 || inBand.Height() <= 0) continue;
+                            buttons += part == std::string_view("Play");
+                            feet += part == std::string_view("Foot");
+                            EXPECT_FALSE(shown.Overlaps(inBand))
+                                << "over a card's " << part << " after " << frame << " frames";
+                        }
+                    }
+                },
+                [&](const Rect& room, int frame) {
+                    // The dots fade as a strip drawn over them comes and goes, never showing through it, and show whole
+                    // while none is drawn there: not while the first still waits to grow in, nor once one has flown
+                    // off.
+                    float strip = 0;
+                    for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                        const Rect rect = plate->Self().WorldRect();
+                        const Rect drawn =
+                            Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                        if (drawn.Width() > 0 && drawn.Height() > 0 && drawn.Overlaps(dots->WorldRect()))
+                            strip = std::max(strip, plate->Self().Get<CanvasGroup>()->Alpha);
+                    }
+                    inSeam += strip > 0.99f;
+                    const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
+                    EXPECT_NEAR(faded ? faded->Alpha : 1.0f, 1 - strip, 0.01f)
+                        << "the page dots under a strip at " << strip << " after " << frame << " frames";
+                });
             EXPECT_GT(seen, 60) << "frames with a plate in sight";
             EXPECT_GT(buttons, 0) << "a card's button on show";
             EXPECT_GT(feet, 0) << "a card's foot on show";
+            EXPECT_GT(inSeam, 0) << "frames with a strip standing whole over the page dots";
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+// A gallery whose grid shows nothing: under the bar the carousel fills the phone's column, and the room under the page
+// dots is clear. The plates stand there, several at once, rather than one at a time as strips in the seam over the
+// dots, which stay whole.
+TEST_F(PlatesOverAnEventTest, PlatesWithAClearPlaceUnderTheGallerysPageDotsStandThereTogether) {
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        RelaunchAt(450, 974);
+        DismissPopups();
+        const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+        ASSERT_TRUE(gallery);
+        const Handle<Node> dots = gallery->Self().Find("Dots");
+        ASSERT_TRUE(dots);
+        gallery->GalleryContent->SetActive(false);
+        PendFour();
+        Plates().ShowAchievementPlates();
+        int together = 0;
+        float dotsShown = 1;
+        std::set<const AchievementPlateView*> stood;
+        // A plate counts once it stands still and whole in sight, in the room that cuts the plates: one waiting over
+        // it, or growing in, does not.
+        std::map<const AchievementPlateView*, Rect> last;
+        const auto everyFrame = [&](const Rect& room, int) {
+            const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
+            dotsShown = std::min(dotsShown, faded ? faded->Alpha : 1.0f);
+            const float dotsFoot = dots->WorldRect().Min.y;
+            int under = 0;
+            for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(last[&*plate], rect) == rect && rect.Height() > 0;
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.99f || rect.Max().y >= dotsFoot ||
+                    rect.Min.y < room.Min.y - 0.5f || rect.Max().y > room.Max().y + 0.5f)
+                    continue;
+                ++under;
+                stood.insert(&*plate);
+            }
+            together = std::max(together, under);
+        };
+        WatchWhatShowsOfThePlates([](const Rect&, int) {}, everyFrame);
+        EXPECT_EQ(stood.size(), 4u) << "plates that stood under the page dots";
+        EXPECT_GT(together, 1) << "plates standing there at once";
+        EXPECT_FLOAT_EQ(dotsShown, 1) << "the page dots at their faintest";
+    }
+    Localization::SetLanguage("English");
+}
+
+// Plates lifted for a flight while a strip stands in the gallery's seam leave the page dots under it whole once gone.
+TEST_F(PlatesOverAnEventTest, ThePageDotsShowWholeAgainOnceALiftedStripHasGone) {
+    RelaunchAt(450, 974);
+    DismissPopups();
+    const auto& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+    const auto gallery = scene.TryGetObject<GalleryView>();
+    const auto container = scene.TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(gallery && container);
+    const Handle<Node> dots = gallery->Self().Find("Dots");
+    ASSERT_TRUE(dots);
+    PendFour();
+    WinAndBackToTheGallery();
+    const auto dotsShown = [&dots] {
+        const Handle<CanvasGroup> faded = dots->Get<CanvasGroup>();
+        return faded ? faded->Alpha : 1.0f;
+    };
+    for (int frame = 0; frame < 600 && dotsShown() > 0.01f; ++frame) Do("wait 0.0167");
+    ASSERT_LE(dotsShown(), 0.01f) << "a strip standing whole over the page dots";
+    container->LiftViews();
+    for (int frame = 0; frame < 300 && !ShownPlates().IsEmpty(); ++frame) Do("wait 0.0167");
+    EXPECT_TRUE(ShownPlates().IsEmpty()) << "the lifted plates gone";
+    Do("wait 0.0167");
+    EXPECT_FLOAT_EQ(dotsShown(), 1) << "the page dots once the strip has gone";
+}
+
+/// A Sunday with the sugar sprint on.
+class PlatesOverTheSprintTest : public PlatesOverAnEventTest {
+protected:
+    void SetUp() override {
+        KeepOnly({"sugar_sprint"});
+        StartAt(60, Sunday);
+        ASSERT_TRUE(Controller().IsInitialized());
+        DismissPopups();
+    }
+};
+
+// In the sprint's window the plates keep off the road, its kerbs and its stops' gifts too, at a phone's size and a
+// wider window's, in English and in German: they stood over its kerb and the next stop's gift, beside the finish.
+TEST_F(PlatesOverTheSprintTest, PlatesKeepOffTheRoad) {
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            Do("card sugar_sprint");
+            DismissPopups();
+            const auto roads = Node::World().GetAllInChildren<CommonEventProgressionView>();
+            ASSERT_EQ(roads.Count(), 1);
+            const Handle<Node> track = roads[0]->Self().Find("Track");
+            const Handle<Node> ground = roads[0]->Self().Find("Sprinkles");
+            const Handle<Node> finish = roads[0]->Self().Find("Finish");
+            ASSERT_TRUE(track && ground && finish);
+            // The stretch of it in sight, between the finish's plate and the ground's foot.
+            const Rect road = Rect::Between({track->WorldRect().Min.x, ground->WorldRect().Min.y},
+                                            {track->WorldRect().Max().x, finish->WorldRect().Min.y});
+            PendFour();
+            Plates().ShowAchievementPlates();
+            const int seen = WatchWhatShowsOfThePlates([&](const Rect& shown, int frame) {
+                EXPECT_FALSE(shown.Overlaps(road)) << "over the road after " << frame << " frames";
+            });
+            EXPECT_GT(seen, 60) << "frames with a plate in sight";
+            Press("TopPanelView/Back");
+            DismissPopups();
         }
     }
     Localization::SetLanguage("English");
@@ -2701,9 +2855,6 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_EQ(hidden.OutsideTheBarsRow, 0) << "frames with a plate standing out of the bar's row";
         EXPECT_FALSE(hidden.TallForNothing) << "a plate tall though its name keeps to one line";
-        // Any that stood under the bar all the same stood as wide as its name needs, and low.
-        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate under the bar narrower than its name needs";
-        EXPECT_FALSE(hidden.Broken) << "a plate under the bar taller, its name on two lines";
     }
     Localization::SetLanguage("English");
 }

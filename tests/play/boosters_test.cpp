@@ -15,6 +15,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
+#include "ecs/rules/ecs_utils.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/magnet_pull.h"
 #include "ecs/tweeners_context.h"
@@ -502,6 +503,32 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
     EXPECT_EQ(Stock(Magnet), 2);
     Use(Magnet);
     EXPECT_FALSE(Try("press BoostersView/MagnetUp")["ok"]) << "none points up now";
+}
+
+// Home does not leave while a magnet still pulls, and shows it: it stands dimmed until the pull is over, and then
+// leaves at a tap.
+TEST_F(BoostersTest, HomeStandsDimmedWhileAMagnetPulls) {
+    Play({"<<>>", "<<<>", "<<v>", "<^v>"});
+    const auto bars = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>();
+    const Handle<CanvasGroup> home = bars->Self().Find("Exit")->Get<CanvasGroup>();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->Alpha, 1);
+    Use(Magnet);
+    Do("press BoostersView/MagnetUp");
+    const auto pulls = [] {
+        return EcsUtils::ActiveMagnetGroup(*Container::Current()->Resolve<LevelImageContext>()).Count() > 0;
+    };
+    ASSERT_TRUE(Driver().WaitUntil(pulls, 3));
+    Do("wait 0.2");
+    ASSERT_TRUE(pulls());
+    EXPECT_LT(home->Alpha, 0.6f);
+    Do("press GameplayBarsView/Exit");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState") << "the tap is ignored while the pull runs";
+    Do("wait 4");
+    EXPECT_EQ(home->Alpha, 1);
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    EXPECT_NE(Do("screen")["state"], "MainGameState");
 }
 
 // Armed while a lesson plays, the magnet lands alone, its card kept back for the lesson to bring in; a lesson that

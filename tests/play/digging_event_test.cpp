@@ -681,7 +681,7 @@ TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
 }
 
 // The words of the "?" rise to just under the row of the treasures found, which they are about, on a phone and on a
-// tablet: they start by the row and end clear of its counters and of the "?" itself.
+// tablet: they start by the row and end a small gap clear of its counters and of the "?" itself.
 TEST_F(DiggingEventTest, TheTreasuresWordsRiseToJustUnderTheirRow) {
     StartInTheGallery();
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
@@ -703,6 +703,7 @@ TEST_F(DiggingEventTest, TheTreasuresWordsRiseToJustUnderTheirRow) {
             top = std::max(top, part->Self().WorldRect().Max().y);
         }
         EXPECT_LE(found.Min.y - top, found.Height() / 2) << "the words far below their row";
+        EXPECT_GT(found.Min.y - top, 4) << "the words' rim sitting on their row";
         Do("back");
         Do("wait 2");
         DismissPopups();

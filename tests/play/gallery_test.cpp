@@ -42,6 +42,7 @@
 #include "meta/gallery/gallery_grid.h"
 #include "meta/gallery/gallery_item_utils.h"
 #include "meta/gallery/gallery_play_button.h"
+#include "meta/gallery/gallery_row_animation_view.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_state_enter_provider.h"
 #include "meta/gallery/gallery_view.h"
@@ -1153,6 +1154,42 @@ TEST_F(GalleryTest, FinishedRowsOnShowLeaveTogether) {
     // The menu is let go once the rebuilt grid's cards have come and it rests.
     Do("wait 0.5");
     ExpectTidyGrid();
+}
+
+// A finished row says what becomes of it: from the moment it starts to draw together its caption stands on its top
+// edge, in the window and over its cards, and it goes as the cards fly off, leaving no caption on the rebuilt list.
+TEST_F(GalleryTest, AFinishedRowSaysWhereItGoesWhileItGathers) {
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
+    CompleteRow(0);
+    const int rows = Grid().Rows.Count();
+    Reenter();
+    int frame = 0, captioned = 0, firstCaption = -1, firstFlight = -1;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            ++frame;
+            const Handle<GalleryRowAnimationView> overlay = Node::World().GetInChildren<GalleryRowAnimationView>();
+            if (overlay && overlay->ShowsCaption()) {
+                ++captioned;
+                if (firstCaption < 0) firstCaption = frame;
+                const Node& caption = *overlay->Caption();
+                EXPECT_EQ(caption.GetInChildren<Label>()->Text(), Localization::Translate("gallery_rows.caption"));
+                const Rect shown = caption.WorldRect(), window = View().Self().WorldRect();
+                EXPECT_GE(shown.Min.x, window.Min.x);
+                EXPECT_LE(shown.Max().x, window.Max().x);
+            }
+            for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
+                const Node& node = card->Self();
+                if (firstFlight < 0 && node.ActiveInHierarchy() && node.LocalRotation() != 0) firstFlight = frame;
+            }
+            return Grid().Rows.Count() == rows - 1;
+        },
+        8));
+    ASSERT_GE(firstCaption, 0) << "the row left with no caption";
+    ASSERT_GE(firstFlight, 0);
+    EXPECT_GE(firstFlight - firstCaption, 50) << "the caption came only as the cards flew";
+    EXPECT_LT(captioned, frame) << "the caption stayed";
+    EXPECT_FALSE(Node::World().GetInChildren<GalleryRowAnimationView>() &&
+                 Node::World().GetInChildren<GalleryRowAnimationView>()->ShowsCaption());
 }
 
 // Cards that join the carousel while it shows add their dots one after another, not all in one frame; the dots of the

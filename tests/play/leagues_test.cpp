@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -338,6 +339,44 @@ TEST_F(LeaguesTest, ANarrowedCardsPictureMakesRoomForItsFinishedWeek) {
     Localization::SetLanguage("English");
     card->KeepWithin(TopCardView::CardWidth);
 }
+
+/// A way out of the leagues' start popup, as a driver command, and whether it leads into the week's window.
+struct StartPopupWayOut {
+    const char* Name;
+    const char* Command;
+    bool Enters;
+};
+
+class LeaguesStartPopupTest : public LeaguesTest, public testing::WithParamInterface<StartPopupWayOut> {};
+
+// Both buttons of the start popup lead into the week's window, which explains itself on that first visit; the back key
+// closes the popup alone, and the explanation waits for the first visit the player makes.
+TEST_P(LeaguesStartPopupTest, ItsButtonsLeadIntoTheWindowAndTheBackKeyClosesItAlone) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("LeaguesEventPopupView/Play"); }, 10));
+    Do(GetParam().Command);
+    Do("wait 2");
+    EXPECT_FALSE(Shows("LeaguesEventPopupView"));
+    EXPECT_FALSE(Running<LeaguesEvent>()->Progress()->NeedToShowPopUp) << "the popup greets once";
+    EXPECT_EQ(Substate(), GetParam().Enters ? "LeaguesEventMainState" : "GalleryState");
+    EXPECT_EQ(Shows("EventInfoView"), GetParam().Enters);
+
+    if (GetParam().Enters) return;
+    EXPECT_FALSE(Shows("ExitView")) << "one back key closes the popup, not the game too";
+    OpenCard("weekly_leagues");
+    Do("wait 2");
+    EXPECT_EQ(Substate(), "LeaguesEventMainState");
+    EXPECT_TRUE(Shows("EventInfoView")) << "the first visit explains the week";
+}
+
+INSTANTIATE_TEST_SUITE_P(LeaguesTest, LeaguesStartPopupTest,
+                         testing::Values(StartPopupWayOut{"Play", "press LeaguesEventPopupView/Play", true},
+                                         StartPopupWayOut{"Close", "press LeaguesEventPopupView/Close", true},
+                                         StartPopupWayOut{"BackKey", "back", false}),
+                         [](const testing::TestParamInfo<StartPopupWayOut>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 /// A week played in levels of so many tiles each, so many levels, that ends under its window.
 class WeekEndingUnderItsWindowTest : public LeaguesTest, public testing::WithParamInterface<std::pair<int, int>> {};

@@ -1791,8 +1791,8 @@ TEST_F(LinesEventTest, AStageWithoutAGiftWritesItsCompletionShownAtOnce) {
     data.OnBeforeWrite.Connect(nullptr, [&] { ++writes; });
     Event()->ClaimStageRewards();
     data.OnBeforeWrite.Clear();
-    EXPECT_FALSE(Event()->Progress()->ShowStageCompletion);
-    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(Event()->Progress()->ShowStageCompletion) << "the stage's win is marked shown";
+    EXPECT_EQ(writes, 1) << "the mark is written at once, by the claim itself";
 }
 
 // The claim of the last stage's gift writes the trail as completed in the same save, so that a game killed after it
@@ -1809,11 +1809,12 @@ TEST_F(LinesEventTest, TheLastStagesClaimWritesTheTrailsCompletionWithIt) {
     data.OnBeforeWrite.Connect(nullptr, [&] {
         writes.emplace_back(trail->Progress()->RewardsClaimed, Model().CompletedEvents.Contains(trail->RemoteID));
     });
-    EXPECT_FALSE(trail->ClaimStageRewards().IsEmpty());
+    EXPECT_FALSE(trail->ClaimStageRewards().IsEmpty()) << "the last stage has a gift to pay";
     trail->CompleteEvent();
     data.OnBeforeWrite.Clear();
     const int stages = trail->Data->Stages.Count();
-    EXPECT_EQ(writes, (std::vector<std::pair<int, bool>>{{stages, true}}));
+    EXPECT_EQ(writes, (std::vector<std::pair<int, bool>>{{stages, true}}))
+        << "one write, holding every stage paid and the trail completed together";
     EXPECT_EQ(Model().CompletedGameEventIds[trail->Data->id], 1) << "counted once";
 }
 

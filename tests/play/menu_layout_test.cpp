@@ -110,65 +110,38 @@ TEST_F(MenuLayoutTest, TheScreensNameCarriesTheSubTabOnShow) {
     EXPECT_EQ(screen(), "MyWorksState:Stories");
 }
 
-// Each section completes only its own last row with empty places: of forty works, two taken up again stand in
-// progress with one place beside them, and the thirty-eight completed leave two on their last row with one after them.
-TEST_F(MenuLayoutTest, MyWorksCompletesEachSectionsLastRowWithEmptyPlaces) {
-    const List<std::string>& levels = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GetLevels();
-    int resumed = 0;
-    for (const std::string& level : levels) {
-        if (resumed == 2) break;
-        if (Model().CompletedLevels.Contains(level)) Model().LevelProgress.Set(level, New<LevelProgress>()), ++resumed;
-    }
-    ASSERT_EQ(resumed, 2);
-    Press("TabMainButton/MyWorks");
-    Do("wait 1");
-    const Handle<MyWorkView> view = Find<MyWorkView>();
-    List<Rect> slots, works;
-    for (const Node* child : view->ContentParent->Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (child->Name == "Slot") slots.Add(child->WorldRect());
-        if (child->Get<GalleryItemView>()) works.Add(child->WorldRect());
-    }
-    ASSERT_EQ(slots.Count(), 2);
-    const auto onRowOf = [&](const Rect& slot) {
-        return std::ranges::count_if(works, [&](const Rect& work) { return std::abs(work.Min.y - slot.Min.y) < 1; });
-    };
-    const Rect& inProgress = slots[0].Min.y > slots[1].Min.y ? slots[0] : slots[1];
-    const Rect& completed = slots[0].Min.y > slots[1].Min.y ? slots[1] : slots[0];
-    EXPECT_GT(inProgress.Min.y, view->CompletedHeader->WorldRect().Max().y) << "in progress";
-    EXPECT_EQ(onRowOf(inProgress), 2) << "in progress";
-    EXPECT_LT(completed.Max().y, view->CompletedHeader->WorldRect().Min.y) << "completed";
-    // The list's far rows have no icons until it is scrolled to them, so only the place's own column is told.
-    EXPECT_GT(completed.Min.x, view->ContentParent->WorldRect().Center().x) << "completed";
-}
-
-// A few works leave the page bare below them: a note there says where more come from and leads there, while a list
-// that fills its page goes on without one.
-TEST_F(MenuLayoutTest, AShortListOfMyWorksEndsOnTheWayToMore) {
+// A list of works holds its headers and its works and nothing more, however few: no empty places beside the last
+// ones, and no note below them. The note of where such works come from stands only on a sub-tab with none.
+TEST_F(MenuLayoutTest, MyWorksShowsItsWorksAloneAndItsNoteOnlyWhereItHasNone) {
     const List<std::string>& secrets = Container::Current()->Resolve<ConfigsProvider>()->DailyQuestConfig->GetLevels();
-    ASSERT_GE(secrets.Count(), 2);
+    ASSERT_GE(secrets.Count(), 1);
     Model().CompletedSecretLevels.Add(secrets[0]);
-    Model().CompletedSecretLevels.Add(secrets[1]);
     Press("TabMainButton/MyWorks");
     Do("wait 1");
     const Handle<MyWorkView> view = Find<MyWorkView>();
-    const Handle<Node> note = view->ContentParent->Find("More");
+    const Handle<Node> note = view->Self().Find("GoTo");
     ASSERT_TRUE(note);
-    EXPECT_FALSE(note->ActiveInHierarchy()) << "forty works fill the page";
-
-    Press("MultipleChoiceButton/Secret");
-    Do("wait 1");
-    ASSERT_TRUE(note->ActiveInHierarchy());
-    float lowestWork = std::numeric_limits<float>::max();
-    for (const Node* child : view->ContentParent->Children()) {
-        if (child->ActiveSelf() && child->Get<GalleryItemView>())
-            lowestWork = std::min(lowestWork, child->WorldRect().Min.y);
+    struct Case {
+        const char* SubTab;
+        bool Empty;
+    };
+    for (const Case& step : {Case{"Common", false}, Case{"Secret", false}, Case{"Daily", true}}) {
+        SCOPED_TRACE(step.SubTab);
+        Press(std::string("MultipleChoiceButton/") + step.SubTab);
+        Do("wait 1");
+        int works = 0;
+        for (const Node* child : view->ContentParent->Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (child->Get<GalleryItemView>()) {
+                ++works;
+                continue;
+            }
+            EXPECT_TRUE(child == &*view->InProgressHeader || child == &*view->CompletedHeader)
+                << "beside the works: " << child->Name;
+        }
+        EXPECT_EQ(works == 0, step.Empty);
+        EXPECT_EQ(note->ActiveInHierarchy(), step.Empty) << "the note of where works come from";
     }
-    EXPECT_LT(note->WorldRect().Max().y, lowestWork) << "under the works";
-    EXPECT_GT(note->WorldRect().Min.y, view->ScrollView()->WorldRect().Min.y) << "within the page";
-    Press("MyWorkView/More");
-    Do("wait 1");
-    EXPECT_EQ(StateMachineBase::Innermost()->ActiveScreenName(), "GalleryState");
 }
 
 // An empty tab of my works is a page of its own: its picture large on a disc, over what is missing, how to fill it,

@@ -14,6 +14,7 @@
 #include "events/travel/travel_event.h"
 #include "events/travel/travel_event_data.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
@@ -31,6 +32,8 @@
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/fly_animation_view.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
 #include "views/events/pass/pass_event_card_view.h"
 #include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -795,7 +798,7 @@ TEST_F(PassTravelTest, AJourneyPaidToItsEndButNotRecordedIsRecordedDoneAtLaunch)
 
 // A journey that ended with a stage unpaid opens its window to pay it; paid, the window says that the journey is over
 // where its Play and its timer stood, over the way back to the gallery.
-TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
+TEST_F(PassTravelTest, AnEndedJourneysWindowPaysItsStageOnAMapThatSaysItIsOver) {
     const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
     Do("back");
     DismissPopups();
@@ -804,9 +807,15 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     DismissPopups();
     ASSERT_EQ(Running<TravelEvent>(), travel);
 
-    OpenCard("sunny_islands");
-    // The stage's last island stays in sight, over the map's foot, while its gift opens: the window waits for it to be
-    // paid before it makes room for the end's words.
+    // Tapped by hand, so that the window is watched from its first frame.
+    const Handle<EventCardView> card =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>()->GetView(
+            "sunny_islands");
+    ASSERT_TRUE(card);
+    ShowInCarousel(card->Self());
+    Driver().Tap(card->Self().WorldRect().Center());
+    // The stage's gift is paid on a map that opens already saying the journey is over, with no timer, energy bar or
+    // Play, and whose stage's last island stays in sight all the while.
     const auto island = [](int stage, int level) {
         for (const Handle<TravelLevelView>& view : Node::World().GetAllInChildren<TravelLevelView>()) {
             if (view->IndexStage() == stage && view->IndexLevel() == level) return view;
@@ -817,14 +826,44 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
         const Handle<CanvasGroup> fade = view->Self().Parent()->Get<CanvasGroup>();
         return !fade || fade->Alpha == 1;
     };
+    const auto alpha = [](const Handle<Node>& node) {
+        const Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+        return group ? group->Alpha : 1.f;
+    };
+    ASSERT_TRUE(
+        Driver().WaitUntil([] { return static_cast<bool>(Node::World().GetInChildren<TravelEventMainView>()); }, 3));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    const Handle<Node> timer = window->TimerRect();
+    const Handle<Node> end = window->Self().Find("Finished");
+    ASSERT_TRUE(end);
     const Handle<TravelLevelView> finished = island(0, travel->Data->Stages[0].Levels.Count() - 1);
     ASSERT_TRUE(finished);
     float hidden = 0;
+    float energyShown = 0;
     for (int frame = 0; frame < 240 && !CanPress("ClaimRewardView/TapToContinue"); ++frame) {
         if (!shown(finished)) hidden += 1 / 60.f;
+        if (window->EnergyContainerRect->ActiveInHierarchy() && alpha(window->EnergyContainerRect) > 0)
+            energyShown += 1 / 60.f;
         Driver().Wait(1 / 60.f);
     }
     EXPECT_EQ(hidden, 0) << "the finished island was faded for " << hidden << " s";
+    EXPECT_EQ(energyShown, 0) << "the energy bar of a journey over showed for " << energyShown << " s";
+    EXPECT_FALSE(timer->ActiveInHierarchy());
+    EXPECT_FALSE(window->EnergyContainerRect->ActiveInHierarchy());
+    EXPECT_TRUE(end->ActiveInHierarchy());
+    EXPECT_EQ(alpha(end), 1);
+    const std::string over =
+        Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
+    const std::string paying = Do("screen")["texts"].dump();
+    EXPECT_NE(paying.find(over), std::string::npos) << paying;
+    // The clouds over the stage that will not come promise it no more.
+    EXPECT_EQ(paying.find(Localization::Translate("travel_event.next_stage")), std::string::npos) << paying;
+    EXPECT_NE(paying.find(Localization::Translate("event.time_up")), std::string::npos) << paying;
+    // The way to the gallery waits grey until the gift is paid.
+    const Handle<Node> doneNode = end->Find("Done");
+    ASSERT_TRUE(doneNode);
+    const Kit::PushButton& done = *doneNode->Get<Kit::PushButton>();
+    EXPECT_EQ(done.Face->Color, Theme::Muted.Face);
     Press("ClaimRewardView/TapToContinue");
     EXPECT_TRUE(shown(finished));
     Press("ClaimRewardView/Claim");
@@ -833,36 +872,31 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     ASSERT_EQ(Substate(), "TravelEventMainState");
     ASSERT_FALSE(travel->HasUnclaimedRewards());
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
-    // The next stage is only shown: none of its islands stands larger or glows, as the level to play would.
+    EXPECT_EQ(done.Face->Color, Theme::Green.Face);
+    EXPECT_FALSE(timer->ActiveInHierarchy());
+    // The next stage will not come: it stays under the clouds, none of its islands shown.
     for (int level = 0; level < travel->Data->Stages[1].Levels.Count(); ++level) {
-        ASSERT_TRUE(island(1, level));
-        EXPECT_EQ(island(1, level)->Self().LocalScale().x, 1) << level;
-        EXPECT_FALSE(island(1, level)->IsCurrent()) << level;
-        EXPECT_FALSE(island(1, level)->Self().Find("Ship")->ActiveInHierarchy()) << level;
-        EXPECT_TRUE(island(1, level)->Self().Find("Lock")->ActiveInHierarchy()) << level;
+        const Handle<TravelLevelView> view = island(1, level);
+        EXPECT_FALSE(view && view->Self().ActiveInHierarchy()) << level;
     }
+    const Handle<Node> clouds = window->Self().Find("Clouds");
+    ASSERT_TRUE(clouds);
+    EXPECT_TRUE(clouds->ActiveInHierarchy());
+    EXPECT_GT(clouds->WorldRect().Min.y, finished->Self().WorldRect().Max().y) << "the clouds lie above the last won";
     // The map is laid out again above the end's words and rests on the journey's end, the last island won: it stands
-    // whole and unfaded just over them, as the level to play does over Play.
+    // whole and unfaded over them. Its one stage is short enough to be seen whole, from its first island up.
     const Handle<TravelLevelView> first = finished;
-    const Handle<Node> end = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Finished");
-    ASSERT_TRUE(end && end->ActiveInHierarchy());
+    ASSERT_TRUE(end->ActiveInHierarchy());
     const Rect ground = first->Self().Find("Island")->WorldRect();
     const float foot = std::min(first->Self().WorldRect().Min.y, ground.Min.y);
     const float words = end->WorldRect().Max().y;
     EXPECT_GE(foot, words - 0.5f) << "the island runs under the end's words";
-    EXPECT_LT(foot - words, ground.Height() / 2) << "the island rests high over the end's words";
     EXPECT_TRUE(shown(first));
-    // Its islands answer a tap with nothing: no word points at a Play that is gone, and no level starts.
-    for (int level : {0, 1}) {
-        Driver().Tap(island(1, level)->Self().WorldRect().Center());
-        Do("wait 0.3");
-        EXPECT_EQ(Substate(), "TravelEventMainState") << level;
-        const std::string texts = Do("screen")["texts"].dump();
-        EXPECT_EQ(texts.find(Localization::Translate("travel_event.locked")), std::string::npos) << level;
-    }
+    const Handle<TravelLevelView> start = island(0, 0);
+    ASSERT_TRUE(start);
+    EXPECT_GE(start->Self().Find("Island")->WorldRect().Min.y, words - 0.5f) << "the first island runs under the words";
+    EXPECT_TRUE(shown(start));
     const std::string texts = Do("screen")["texts"].dump();
-    const std::string over =
-        Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
     EXPECT_NE(texts.find(over), std::string::npos) << texts;
     EXPECT_EQ(texts.find("0m 00s"), std::string::npos) << "no timer stands at zero";
     // The words follow the language shown.
@@ -876,6 +910,48 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     Press("TravelEventMainView/Done");
     Do("wait 2");
     EXPECT_EQ(Substate(), "GalleryState");
+}
+
+// A journey that runs out while its window pays a stage eases into its end once paid: the timer, the energy bar and
+// the Play fade out rather than vanish from one frame to the next, and the end's words fade in, before it goes.
+TEST_F(PassTravelTest, AJourneyRunningOutAsItsStageIsPaidFadesIntoItsEnd) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
+    Do("back");
+    DismissPopups();
+    Do("skip " + std::to_string(travel->SecondsLeft() - 20));
+    DismissPopups();
+    ASSERT_GT(travel->SecondsLeft(), 5);
+    OpenCard("sunny_islands");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    Press("ClaimRewardView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return travel->SecondsLeft() <= 0; }, 30));
+    ASSERT_TRUE(CanPress("ClaimRewardView/Claim"));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    const Handle<Node> timer = window->TimerRect();
+    const Handle<Node> end = window->Self().Find("Finished");
+    ASSERT_TRUE(timer->ActiveInHierarchy());
+    ASSERT_TRUE(end && !end->ActiveInHierarchy());
+
+    Press("ClaimRewardView/Claim");
+    const auto alpha = [](const Handle<Node>& node) {
+        const Handle<CanvasGroup> group = node->Get<CanvasGroup>();
+        return group ? group->Alpha : 1.f;
+    };
+    bool timerFades = false;
+    bool endFades = false;
+    for (int frame = 0; frame < 300 && window->Self().ActiveInHierarchy(); ++frame) {
+        timerFades |= timer->ActiveInHierarchy() && alpha(timer) > 0.05f && alpha(timer) < 0.95f;
+        endFades |= end->ActiveInHierarchy() && alpha(end) > 0.05f && alpha(end) < 0.95f;
+        Driver().Wait(1 / 60.f);
+    }
+    EXPECT_TRUE(timerFades) << "the timer fades out";
+    EXPECT_TRUE(endFades) << "the end's words fade in";
+    // Paid, the journey goes, as any that runs out under its window, and leaves nothing faded for the window's next
+    // use.
+    Do("wait 4");
+    EXPECT_EQ(Substate(), "GalleryState");
+    ASSERT_TRUE(window);
+    for (const Handle<Node>& faded : {timer, window->EnergyContainerRect, end}) EXPECT_EQ(alpha(faded), 1);
 }
 
 // The next stage's islands pop in as the finished stage's coins land in their counter, in sight of it, rather than
@@ -927,6 +1003,43 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     Reopen("sunny_islands");
     DismissPopups();
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+}
+
+// Energy from a stage paid after the journey ran out is counted at once: the map that says it is over shows no bar for
+// it to fly to.
+TEST_F(PassTravelTest, EnergyPaidOnAnEndedJourneysMapIsCountedWithoutAFlight) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
+    travel->Data->Stages[0].Rewards.Add(New<EventEnergy>(2));
+    Do("back");
+    DismissPopups();
+    Do("skip 43200");
+    Do("wait 4");
+    DismissPopups();
+    ASSERT_EQ(Running<TravelEvent>(), travel);
+    travel->Progress()->Energy = 0;
+    OpenCard("sunny_islands");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    const Handle<TravelEventMainView> window = Node::World().GetInChildren<TravelEventMainView>();
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->EnergyContainerRect->ActiveInHierarchy());
+    ASSERT_GT(travel->GetEnergy().second, 2);
+    Press("ClaimRewardView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 3));
+    Press("ClaimRewardView/Claim");
+
+    const Sprite energy = EnergyConfig().EnergySprite;
+    int flown = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (const Handle<FlyAnimationView>& view : Node::World().GetAllInChildren<FlyAnimationView>()) {
+            const Handle<Image> image = view->Self().GetInChildren<Image>();
+            if (view->Self().ActiveInHierarchy() && image && image->Sprite == energy) ++flown;
+        }
+        Driver().Wait(1 / 60.f);
+    }
+    EXPECT_EQ(flown, 0) << "energy flew to a bar that is not there";
+    EXPECT_EQ(travel->GetEnergy().first, 2);
+    EXPECT_FALSE(travel->HasUnclaimedRewards());
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the payment has ended";
 }
 
 // Granted energy flies into the bar at the pace of the game's other flights on any window: its speed is in the
@@ -1154,8 +1267,9 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
 }
 
 // Back from a win, the map shows the ship sail on to the next island before it takes a tap: all that while the play
-// button waits grey, and it turns ready as the map does, to start the next level at the first tap.
-TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHasLanded) {
+// button keeps its green, as the next level is there to play, but takes no press; it turns ready as the map does, to
+// start the next level at the first tap.
+TEST_F(PassTravelTest, ThePlayButtonWaitsGreenWhileTheShipSailsOnAndPlaysOnceItHasLanded) {
     const Ref<TravelEvent> travel = OpenTheJourney();
     Press("TravelEventMainView/Play");
     Do("wait 3");
@@ -1171,13 +1285,15 @@ TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHa
     const Handle<Node> node = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Play");
     ASSERT_TRUE(node);
     const Kit::PushButton& play = *node->Get<Kit::PushButton>();
-    int greyFrames = 0;
-    while (MetaGameInputBlocker::StateTransitionBlocked() && greyFrames < 600) {
-        EXPECT_EQ(play.Face->Color, Theme::Muted.Face) << "ready before the ship has landed";
-        ++greyFrames;
+    int waitingFrames = 0;
+    while (MetaGameInputBlocker::StateTransitionBlocked() && waitingFrames < 600) {
+        EXPECT_EQ(play.Face->Color, Theme::Green.Face) << "grey, as if locked, while the ship sails";
+        EXPECT_FALSE(play.IsInteractable()) << "pressable before the ship has landed";
+        ++waitingFrames;
         Do("wait 0.016");
     }
-    EXPECT_GT(greyFrames, 30) << "the ship sails on for a while";
+    EXPECT_GT(waitingFrames, 30) << "the ship sails on for a while";
+    EXPECT_TRUE(play.IsInteractable());
     EXPECT_EQ(play.Face->Color, Theme::Green.Face);
     Press("TravelEventMainView/Play");
     Do("wait 3");

@@ -1798,6 +1798,41 @@ TEST_F(TutorialTest, TheFirstWinsContinueComesSoonAndLeadsIntoTheNextLessonThrou
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
 }
 
+// The last lesson's Continue leads into the gallery as other wins do: the win fades away above it over a few tenths
+// of a second, its frames neither the win nor the gallery alone, rather than giving way to the gallery in one frame.
+TEST_F(TutorialTest, TheLastLessonsWinFadesAwayAboveTheGallery) {
+    // How far apart two pictures lie, over a grid of points across the window.
+    const auto apart = [](const Engine::TexturePtr& one, const Engine::TexturePtr& other) {
+        float sum = 0;
+        for (int row = 0; row <= 24; ++row) {
+            for (int column = 0; column <= 12; ++column) {
+                const int x = (one->Width() - 1) * column / 12, y = (one->Height() - 1) * row / 24;
+                const Engine::Color a = one->GetPixel(x, y), b = other->GetPixel(x, y);
+                sum += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+            }
+        }
+        return sum;
+    };
+    Do("advance 2");
+    Do("solve");
+    Do("await WinScreenButtonsView/Continue 20");
+    const Engine::TexturePtr win = Driver().Photograph();
+    Do("press WinScreenButtonsView/Continue");
+    std::vector<Engine::TexturePtr> frames;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames.push_back(Driver().Photograph());
+        Driver().Wait(1.0 / 60);
+    }
+    Do("wait 1");
+    ASSERT_EQ(Do("screen")["substate"], "GalleryState");
+    const Engine::TexturePtr gallery = Driver().Photograph();
+    const float whole = apart(win, gallery);
+    int between = 0;
+    for (const Engine::TexturePtr& frame : frames)
+        between += apart(frame, win) > whole / 5 && apart(frame, gallery) > whole / 5;
+    EXPECT_GE(between, 10) << "frames on which the win fades over the gallery";
+}
+
 // The last tutorial level's note greets its whole picture once: closed after the player began it and opened again,
 // the level points at an arrow with the hand alone, over the board as the player left it.
 TEST_F(TutorialTest, TheLastTutorialLevelBegunAndOpenedAgainPointsWithoutItsNote) {

@@ -342,9 +342,11 @@ TEST_F(ConsentTest, TheBackKeyDismissesTheFormInFrontRatherThanOneClosing) {
     EXPECT_FALSE(ConsentFormView::DismissShown());
 }
 
-// A form dismissed as it still grows in shrinks and fades away from where it stands, never springing larger first.
+// A form dismissed as it still grows in shrinks and fades away from where it stands, never springing larger first, and
+// never tells that it has grown in: the welcome that waits for that has gone its own way with the answer.
 TEST_F(ConsentTest, AFormDismissedAsItGrowsShrinksFromWhereItStands) {
-    const Promise<std::string> form = ConsentFormView::Ask("1001");
+    int grownIn = 0;
+    const Promise<std::string> form = ConsentFormView::Ask("1001", [&] { ++grownIn; });
     for (int frame = 0; frame < 3; ++frame) Loop::Frame();
     const Handle<ConsentFormView> shown = Shown<ConsentFormView>();
     const auto scale = [&] { return shown->Self().Find("Panel")->LocalScale().x; };
@@ -363,6 +365,7 @@ TEST_F(ConsentTest, AFormDismissedAsItGrowsShrinksFromWhereItStands) {
         dimBefore = dim();
     }
     EXPECT_FALSE(shown) << "it went";
+    EXPECT_EQ(grownIn, 0);
 }
 
 // A provider that answers without a status is waited for, as one that does not answer is, and the form then stays

@@ -134,14 +134,18 @@ TEST_F(WindowTest, ALeaveLeavesNoWaitOnWhatSpendsForItsNextOpening) {
 }
 
 // A popup shown again on its way out grows in from nothing as at any opening, rather than standing whole at once, and
-// the leave it broke off ends then for whoever waits for it.
+// the leave it broke off ends then for whoever waits for it: once the popup is back, never while its showing is half
+// done.
 TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
     ExitView& view = AddView<ExitView>(*Root);
     const Node& panel = Open(view);
     Loop::Run(1);
     const Promise<> hidden = view.Hide();
     Loop::Run(0.12f);
+    bool isBack = false;
+    hidden.Then(nullptr, [&] { EXPECT_TRUE(isBack) << "the leave's waiter ran within the showing"; });
     view.Show();
+    isBack = true;
     Loop::Run(0.05f);
     EXPECT_LT(panel.LocalScale().x, 0.8f) << "still growing";
     EXPECT_FALSE(hidden.IsPending());
@@ -149,6 +153,38 @@ TEST_F(WindowTest, APopupShownAgainOnItsWayOutGrowsInAfresh) {
     EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
     EXPECT_EQ(panel.Get<CanvasGroup>()->Alpha, 1);
     EXPECT_GT(view.Self().Find("Back")->Get<Image>()->Color.A, 0);
+}
+
+// Sent away while it still grows in, or as it springs past its size before it settles, it leaves from there and stays
+// gone: its dim never darkens before it lifts, its panel never springs whole first, and its opening does not bring
+// either back once the leave is over; whoever waits for the opening goes on.
+TEST_F(WindowTest, APopupSentAwayAsItGrowsInStaysGone) {
+    for (const float after : {0.05f, 0.2f}) {
+        SCOPED_TRACE(after);
+        ExitView& view = AddView<ExitView>(*Root);
+        const Promise<> shown = view.Show();
+        Loop::Run(after);
+        const Node& panel = *view.Self().Find("Panel");
+        const auto dim = [&] { return view.Self().Find("Back")->Get<Image>()->Color.A; };
+        const float size = panel.LocalScale().x, dark = dim();
+        if (after < 0.1f) ASSERT_LT(size, 0.8f) << "still growing";
+        const Promise<> hidden = view.Hide();
+        float largest = 0, darkest = 0;
+        for (float waited = 0; waited < PopupWindow::LeaveDuration + 0.05f; waited += 1 / 60.0f) {
+            Loop::Frame();
+            largest = std::max(largest, panel.LocalScale().x);
+            darkest = std::max(darkest, dim());
+        }
+        // It may swell a little as it turns, as at any leave, but never springs whole first.
+        EXPECT_LT(largest, std::min(size, 1.0f) * 1.06f) << "it sprang larger before it went";
+        EXPECT_LE(darkest, dark) << "its dim darkened before it lifted";
+        EXPECT_FALSE(hidden.IsPending());
+        EXPECT_FALSE(shown.IsPending());
+        Loop::Run(1);
+        EXPECT_EQ(dim(), 0);
+        EXPECT_LT(panel.LocalScale().x, 1);
+        view.Self().Destroy();
+    }
 }
 
 // Shown again while it still grows in, or while it leaves, it keeps every promise it made: whoever waits for the

@@ -321,13 +321,13 @@ void LeaguesEvent::OnPopupPosition(WindowShowPosition position) {
              .Type = PopupViewType::GameEventStart});
 }
 
-// Either button leads into the window.
+// Either button leads into the window; the back key closes the popup alone.
 Promise<PopupShowResult> LeaguesEvent::ShowEventStart() {
     if (!IsStartDue()) co_return PopupShowResult::Continue;
     const Handle<EventPopupView> view = co_await SpawnPopup(StartPopupTemplate());
     MarkStartSeen();
     _playerData.Save();
-    co_await Present(view);
+    if (!co_await Present(view)) co_return PopupShowResult::Continue;
     co_return ShowMainView("pop_up") ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
 }
 

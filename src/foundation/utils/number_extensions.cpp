@@ -47,10 +47,6 @@ std::string ToTimer(int seconds) {
     return Timer(seconds, " ");
 }
 
-std::string ToTimer(int seconds, std::string_view between) {
-    return Timer(seconds, between);
-}
-
 std::string ToTimerLargestUnit(int seconds) {
     if (seconds < 60) return Amount(seconds, SecondShortestKey);
     if (seconds < OneHourInSeconds) return Amount(WholeMinutes(seconds), MinuteShortestKey);

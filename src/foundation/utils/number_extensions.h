@@ -11,8 +11,6 @@ constexpr int OneDayInSeconds = 86400;
 
 /// The two largest units: "5m 03s", "2h 05m", "1d 02h".
 std::string ToTimer(int seconds);
-/// The same units with `between` in place of the blank between them: a line break, for a countdown set narrow.
-std::string ToTimer(int seconds, std::string_view between);
 /// Its largest unit alone, for a place too narrow for `ToTimer`: "45s", "5m", "2h", "3d".
 std::string ToTimerLargestUnit(int seconds);
 /// "45s", "2m 5s".

@@ -1,5 +1,7 @@
 #include "meta/gallery/gallery_row_remover.h"
 
+#include <utility>
+
 #include "content/assets/asset_provider.h"
 #include "engine/core/time.h"
 #include "foundation/injection/scene_object_container.h"
@@ -147,15 +149,18 @@ void GalleryRowRemover::KillRowRemoveAnimations() {
 Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo) {
     const float top = _grid.ScrollOffset();
     const float bottom = top + _grid.Layout().ViewportHeight;
-    // Every row on show leaves at once, so that the rows that stay close the gap as soon as one row would.
+    // Every row on show leaves at once, so that the rows that stay close the gap as soon as one row would. The first
+    // to fly says where it goes, while it gathers and until its cards are on their way.
+    bool isCaptioned = false;
     for (const RowData& row : _grid.Rows) {
         if (!row.NeedClear || row.MinPos > bottom || row.MaxPos < top) continue;
         if (row.Views.Any([](const auto& view) { return !view; })) continue;
         if (row.MaxPos > bottom) {
             DropRow(row);
-        } else {
-            FlyRow(row);
+            continue;
         }
+        FlyRow(row);
+        if (!std::exchange(isCaptioned, true)) CaptionRow(row);
     }
     return CloseGap(removed, move, slideTo);
 }
@@ -169,6 +174,13 @@ void GalleryRowRemover::DropRow(const RowData& row) {
     for (const Handle<Node>& card : cards) {
         sequence.Insert(1, Tweens::Scale(card, 0, 1)).Insert(1, Tweens::AnchorMoveY(card, -500, 1).SetRelative());
     }
+}
+
+void GalleryRowRemover::CaptionRow(const RowData& row) {
+    const List<Handle<Node>> cards = CardsOf(row);
+    const Rect first = cards.First()->WorldRect(), last = cards.Last()->WorldRect();
+    const Vector2 top((first.Min.x + last.Max().x) / 2, std::max(first.Max().y, last.Max().y));
+    _activeRowAnimationView->ShowCaption(top, 1 + FlightInterval);
 }
 
 void GalleryRowRemover::FlyRow(const RowData& row) {

@@ -52,6 +52,7 @@ private:
     /// A slide takes the list back up to the given offset, the foot of the list without the rows, as the gap closes.
     Tween Animate(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo);
     void DropRow(const RowData& row);
+    void CaptionRow(const RowData& row);
     void FlyRow(const RowData& row);
     Tween CloseGap(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo);
 

@@ -81,13 +81,14 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     _carouselFades = Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
     _carouselFades->CutCardsOnly = true;
     _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
-    // From under the cards' lip to the grid's first row, the page dots in its middle.
+    // From under the cards' lip to a lip short of the grid's first row, the page dots in it.
     constexpr float SeamTop = CarouselTop + ITopPanelGalleryView::CardHeight + Theme::Lip;
     Kit::Group(page, "PlatesSeam")
         .FillWidth(Theme::Margin)
         .Top(SeamTop)
-        .Height(GridTop + Theme::Gap - SeamTop)
-        .With<PlatesSeam>();
+        .Height(GridTop + Theme::Gap - Theme::Lip - SeamTop)
+        .With<PlatesSeam>()
+        ->Under = _circleParent;
 }
 
 void GalleryView::Awake() {

@@ -131,8 +131,8 @@ void GalleryView::RebuildCircles() {
         dot->Sprite = Sprite("ui/round");
         dot->Type = ImageType::Sliced;
         Kit::SetRadius(*dot, Theme::FullyRound);
-        // The dots tell the player where in the carousel they are: the medal plates keep off them, but for the rim that
-        // a plate's rounded corner may pass by.
+        // The dots tell the player where in the carousel they are: a medal plate covers them whole or not at all, but
+        // for the rim that a plate's rounded corner may pass by.
         Kit::MarkNeverCovered(*Kit::Group(dot, "Kept").Fill(CircleSize / 4));
         _circles.Add(dot);
         if (!joining) continue;

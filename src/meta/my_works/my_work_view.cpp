@@ -16,11 +16,8 @@ namespace {
 constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float ListTop = TabsTop + Kit::SegmentTrackHeight + 24;
 constexpr float HeaderHeight = 90;
-/// The picture in an empty place, as a share of the place's side, and how much of it shows.
-constexpr float SlotPictureShare = 0.42f;
-constexpr float SlotPictureAlpha = 0.4f;
 
-/// What a sub-tab holds: the picture of its empty states, and where its words say its works come from.
+/// What a sub-tab holds: the picture of its empty page, and where its words say its works come from.
 struct Kind {
     const char* GoToTerm;
     const char* Picture;
@@ -103,17 +100,6 @@ void MyWorkView::Build() {
     _goToText = gotoCard->Caption;
     Kit::Place(_goToText->Self()).Height(130);
     _goToButton = Kit::TextButton(gotoCard, "GoTo", "my_works.go").Width(520);
-
-    // A few works leave the page bare below them: a quiet card there says where more come from, and leads there.
-    const auto more = Kit::Card(ContentParent).Named("More").Width(Theme::ContentWidth).HugHeight();
-    more.AsColumn(24).Padding(50, 50, 44, 44 + Theme::Lip);
-    _moreNote = more.Root;
-    _moreNote->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
-    _moreText = Kit::Paragraph(more, {}, Theme::Body.In(Theme::Quiet));
-    Kit::SmallButton(more, "More", "my_works.go").Width(420)->OnClick.Connect(this, [this] {
-        OnGotoClicked.Raise(_gotoState);
-    });
-    _moreNote->SetActive(false);
 }
 
 VerticalViewLayout MyWorkView::FittedLayout(int tab) const {
@@ -149,28 +135,6 @@ void MyWorkView::Rebuild(float bottomViewOffset) {
     UiUtils::AlignScrollView(*_scrollView, *_safeArea, ListTop, bottomViewOffset);
 }
 
-void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
-    // An empty place is a well sunk into the ground where a work will stand, with the sub-tab's own picture faint in
-    // its middle, the one its empty state shows: a place that waits, not a card that failed to load.
-    while (_slots.Count() < places.Count()) {
-        const auto slot = Kit::Group(ContentParent, "Slot");
-        const auto well = Kit::Rounded(slot, Lerp(Theme::Ground, Theme::Line, 0.6f), Theme::CardRadius).Fill();
-        _slotPictures.Add(Kit::Icon(well, {}, 96, Theme::White.WithAlpha(SlotPictureAlpha)));
-        _slots.Add(slot.Root);
-    }
-    const Sprite picture(KindOf(_tabState).Picture);
-    for (int i = 0; i < _slots.Count(); ++i) {
-        Node& slot = *_slots[i];
-        slot.SetActive(i < places.Count());
-        if (i >= places.Count()) continue;
-        slot.SetSiblingIndex(0);
-        slot.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta(size).SetAnchoredPosition(places[i]);
-        const float side = std::min(size.x, size.y) * SlotPictureShare;
-        _slotPictures[i]->Sprite = picture;
-        _slotPictures[i]->Self().SetSizeDelta({side, side});
-    }
-}
-
 float MyWorkView::PlaceHeader(Node& header, bool headerEnabled, float currentPos, float offset) {
     header.SetActive(headerEnabled);
     if (!headerEnabled) {
@@ -203,17 +167,8 @@ void MyWorkView::RebuildCompletedLevelsCountSize() {
         {_completedText->PreferredWidth() / 2 + 20 + width / 2, _completeLevelsCountRt->AnchoredPosition().y});
 }
 
-void MyWorkView::PlaceMoreNote(float top, float width) {
-    _moreNote->SetWidth(width);
-    Layout::Refresh(*_moreNote);
-    const float y = top + Theme::Gap;
-    _moreFits = y + _moreNote->Height() + BottomScrollOffset <= _scrollView->Height();
-    _moreNote->SetAnchoredPosition({0, -y});
-}
-
 void MyWorkView::ToggleGoToView(bool active, MyWorksTabState state) {
     _gotoObj->SetActive(active);
-    _moreNote->SetActive(!active && _moreFits);
     _gotoState = state;
     SetGotoText(state);
 }
@@ -222,7 +177,6 @@ void MyWorkView::SetGotoText(MyWorksTabState state) {
     // Each kind shows what it will hold, and says where it comes from.
     const Kind& kind = KindOf(state);
     _goToText->SetTerm(kind.GoToTerm);
-    _moreText->SetTerm(kind.GoToTerm);
     _goToPicture->Sprite = Sprite(kind.Picture);
 }
 

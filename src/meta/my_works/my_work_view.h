@@ -54,15 +54,10 @@ public:
     void SetTabState(MyWorksTabState tabState);
     /// Keeps the list clear of the bottom bar.
     void Rebuild(float bottomViewOffset);
-    /// Empty places of the grid, each of `size` with its top centre at a place, behind the works.
-    void ShowSlots(const List<Vector2>& places, Vector2 size);
     /// Places a header at `currentPos`, the offset above it first, and gives the position below it.
     float GetInProgressPosition(bool headerEnabled, float currentPos, bool useOffset);
     float GetCompletedPosition(bool headerEnabled, float currentPos, bool useOffset);
     void SetCompletedLevelsCount(int count);
-    /// Under a list too short to fill its page, from `top` down and as wide as its grid, a note of where more such
-    /// works come from, with the way there; a longer list goes without it.
-    void PlaceMoreNote(float top, float width);
     void ToggleGoToView(bool active, MyWorksTabState state);
     void SetGotoText(MyWorksTabState state);
     void Translate();
@@ -79,11 +74,6 @@ private:
     Handle<Kit::PushButton> _goToButton;
     Handle<Label> _goToText;
     Handle<Image> _goToPicture;
-    Handle<Node> _moreNote;
-    Handle<Label> _moreText;
-    bool _moreFits = false;
-    List<Handle<Node>> _slots;
-    List<Handle<Image>> _slotPictures;
     Handle<Node> _scrollView;
     Handle<Node> _safeArea;
     Handle<Node> _completeLevelsCountRt;

@@ -143,30 +143,11 @@ void MyWorkViewMediator::SetupViewForRegularLevels(const VerticalViewLayout& lay
 void MyWorkViewMediator::PlaceSections(const VerticalViewLayout& layout, int inProgress, int completed) {
     MyWorkView& view = *_myWorkView;
     float y = view.GetInProgressPosition(inProgress > 0, 0, true);
-    const float inProgressTop = y;
     if (inProgress > 0) y = FillPositionsAndGetNewY(layout, _allPositions, inProgress, y, 0);
     const int prevRows = _allPositions.IsEmpty() ? 0 : _allPositions.Last().Row + 1;
     y = view.GetCompletedPosition(completed > 0, y, inProgress == 0);
-    const float completedTop = y;
     if (completed > 0) y = FillPositionsAndGetNewY(layout, _allPositions, completed, y, prevRows);
 
-    // Each section keeps the look of a grid: empty places complete its own last row, and no more, so that a heading
-    // never stands over places for more works than it holds.
-    const int perRow = std::max(layout.ElementsInRow, 1);
-    List<Vector2> slots;
-    const auto completeLastRow = [&](int count, float top, int firstRow) {
-        const int places = (count + perRow - 1) / perRow * perRow;
-        if (count == 0 || places == count) return;
-        List<PositionData> grid;
-        FillPositionsAndGetNewY(layout, grid, places, top, firstRow);
-        for (int i = count; i < places; ++i) slots.Add(grid[i].Pos);
-    };
-    completeLastRow(inProgress, inProgressTop, 0);
-    completeLastRow(completed, completedTop, prevRows);
-    view.ShowSlots(slots, layout.ReferenceElement);
-
-    const float across = static_cast<float>(perRow);
-    view.PlaceMoreNote(y, across * layout.ReferenceElement.x + (across - 1) * layout.HorizontalSpacing);
     view.ContentParent->SetHeight(y + view.BottomScrollOffset);
     _hasLevels = inProgress + completed > 0;
     view.SetCompletedLevelsCount(completed);

@@ -154,15 +154,17 @@ bool AchievementPlateView::Arrange() {
     _doneMark->SetLocalScale(_doneMark->LocalScale().x > 0 ? scale : 0);
     const float left = TextLeft();
     if (IsStrip()) {
-        // One line: the name, then the bar, both on the middle of the face.
+        // One line: the name, then the bar, both on the middle of the face over its lip. The name's line takes the
+        // face's height but for a sliver, its letters standing well inside it.
+        constexpr float Sliver = 3;
         Kit::Item<>(_titleText->Self(), _titleText->Self())
             .FillWidth(left, BarRight + StripBar + BesideBar)
-            .FillHeight(OverTitle, UnderBar);
-        const float face = Self().Height() - OverTitle - UnderBar;
+            .FillHeight(Sliver, Theme::Lip + Sliver);
+        const float face = Self().Height() - Theme::Lip;
         Kit::Item<>(_progressFill->Self(), _progressFill->Self())
             .Width(StripBar)
             .Right(BarRight)
-            .Bottom(UnderBar + std::max(0.0f, face - BarHeight) / 2);
+            .Bottom(Theme::Lip + std::max(0.0f, face - BarHeight) / 2);
     } else {
         Kit::Item<>(_titleText->Self(), _titleText->Self())
             .FillWidth(left, TitleRight)
@@ -709,6 +711,7 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
+    ReleaseSeam();
     // Under the bars, so that the bar's buttons and counters stay in front of a plate flying past them; only plates
     // given the bar's own row stand in front of it.
     Self().Get<Canvas>()->SortingOrder = Layers::UnderBars;
@@ -966,11 +969,12 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     if (room.BarStretch && chosen.HidesAll > ClearEnough && AllowsBarStretch()) {
         if (auto inBar = PlaceInBar(plates, *room.BarStretch, width, narrowest)) return *std::move(inBar);
     }
-    // A screen's seam takes them rather than a place lower down, among what it shows, such as between two rows of the
-    // gallery's grid, where a plate looked like a tooltip gone astray.
-    if (!band && chosen.Top < highest) {
-        if (const std::optional<Rect> seam = Seam(below)) {
-            if (auto inSeam = PlaceInSeam(plates, *seam, landmarks)) return *std::move(inSeam);
+    // A screen's seam takes them rather than a place lower down that hides some of what it shows, such as between two
+    // rows of the gallery's grid, where a plate looked like a tooltip gone astray; a clear place lower down holds the
+    // whole stack.
+    if (!band && chosen.Top < highest && chosen.HidesAll > ClearEnough) {
+        if (const auto seam = Seam(below)) {
+            if (auto inSeam = PlaceInSeam(plates, seam->first, landmarks, seam->second)) return *std::move(inSeam);
         }
     }
     const auto [x, size, top, hides, hidesAll] = chosen;
@@ -1044,7 +1048,8 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInBar(const List
 
 std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(const List<Handle<AchievementPlateView>>& plates,
                                                                        const Rect& seam,
-                                                                       const List<ReadMark>& landmarks) {
+                                                                       const List<ReadMark>& landmarks,
+                                                                       const Handle<Node>& under) {
     // Centred, wide enough for every name and over all that the seam shows whole, as the carousel's page dots, so
     // that none of it shows cut at the strip's ends.
     float width = AchievementPlateView::MinWidth;
@@ -1076,6 +1081,7 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(const Lis
     _room->SetOffsets(room.Min - own.Min, room.Max() - own.Max());
     _stage->SetOffsets(own.Min - room.Min, own.Max() - room.Max());
     const Vector2 at = _stage->InverseTransformPoint(middle);
+    _underSeam = under;
     List<float> landings;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->StandInPlace(true);
@@ -1085,7 +1091,7 @@ std::optional<List<float>> AchievementPlateViewsContainer::PlaceInSeam(const Lis
     return landings;
 }
 
-std::optional<Rect> AchievementPlateViewsContainer::Seam(const Rect& below) const {
+std::optional<std::pair<Rect, Handle<Node>>> AchievementPlateViewsContainer::Seam(const Rect& below) const {
     for (Canvas* canvas : CanvasesUnder()) {
         for (const Handle<PlatesSeam>& seam : canvas->Self().GetAllInChildren<PlatesSeam>()) {
             const Handle<Canvas> drawnBy = Canvas::Above(seam->Self());
@@ -1094,9 +1100,10 @@ std::optional<Rect> AchievementPlateViewsContainer::Seam(const Rect& below) cons
             const Rect world = seam->Self().WorldRect();
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
-            if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < AchievementPlateView::StripHeight)
+            if (high.x - low.x < AchievementPlateView::MinWidth ||
+                high.y - low.y < AchievementPlateView::StripHeight - 0.5f)
                 continue;
-            return Rect::Between(low, high);
+            return std::pair{Rect::Between(low, high), seam->Under};
         }
     }
     return std::nullopt;
@@ -1283,8 +1290,33 @@ float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, cons
     return hides;
 }
 
+void AchievementPlateViewsContainer::ReleaseSeam() {
+    if (!_underSeam) return;
+    if (const Handle<CanvasGroup> group = _underSeam->Get<CanvasGroup>()) group->Alpha = 1;
+    _underSeam = {};
+}
+
 void AchievementPlateViewsContainer::LateUpdate() {
     const float top = _room->WorldRect().Max().y;
+    if (_underSeam) {
+        // As much of it shows as the strips drawn over it let through: none while one stands there whole, all of it
+        // while one still waits unseen to grow in or has flown out of the seam, however whole its fade.
+        const Rect under = _underSeam->WorldRect();
+        const Rect room = _room->WorldRect();
+        float covered = 0;
+        for (const List<Handle<AchievementPlateView>>* plates : {&_views, &_hiding}) {
+            for (const Handle<AchievementPlateView>& plate : *plates) {
+                if (!plate || !plate->Self().ActiveInHierarchy()) continue;
+                const Rect rect = plate->Self().WorldRect();
+                const Rect drawn = Rect::Between(glm::max(rect.Min, room.Min), glm::min(rect.Max(), room.Max()));
+                if (drawn.Width() > 0 && drawn.Height() > 0 && drawn.Overlaps(under))
+                    covered = std::max(covered, plate->Self().Get<CanvasGroup>()->Alpha);
+            }
+        }
+        Handle<CanvasGroup> group = _underSeam->Get<CanvasGroup>();
+        if (!group) group = _underSeam->Add<CanvasGroup>();
+        group->Alpha = 1 - covered;
+    }
     for (int i = 0; i < _views.Count(); ++i) {
         const Handle<AchievementPlateView>& plate = _views[i];
         if (!plate || !plate->Self().ActiveInHierarchy()) continue;
@@ -1330,7 +1362,9 @@ void AchievementPlateViewsContainer::DisposeViews() {
     for (const Handle<AchievementPlateView>& plate : std::exchange(_views, {})) {
         plate->OnButtonClick.Disconnect(this);
         plate->Retire();
-        plate->AnimateHide(true).Then(plate, [plate] {
+        _hiding.Add(plate);
+        plate->AnimateHide(true).Then(plate, [this, plate] {
+            _hiding.Remove(plate);
             plate->DisposeTweens();
             ObjectPool::Recycle(plate);
         });

@@ -110,7 +110,7 @@ public:
     /// bar stand side by side, on one line.
     bool IsStrip() const { return Self().Height() < Height; }
     /// The least a strip is high, its name at the look's smallest text and its bar beside it.
-    static constexpr float StripHeight = 72;
+    static constexpr float StripHeight = 68;
     /// How wide it must be, at its height, for its name to read on one line in every language.
     float WidthForName() const;
     /// Whether, as it is laid out now, its name reads in every language at no less than the look's smallest text.
@@ -264,9 +264,12 @@ private:
     /// One strip at a time in the middle of the seam, in the stage, over whatever the seam shows there: none where the
     /// seam is too short for the names.
     std::optional<List<float>> PlaceInSeam(const List<Handle<AchievementPlateView>>& plates, const Rect& seam,
-                                           const List<ReadMark>& landmarks);
-    /// The seam that the screen under the plates keeps for them, in the stage, if it keeps one.
-    std::optional<Rect> Seam(const Rect& below) const;
+                                           const List<ReadMark>& landmarks, const Handle<Node>& under);
+    /// The seam that the screen under the plates keeps for them, in the stage, if it keeps one, and what a strip there
+    /// hides whole.
+    std::optional<std::pair<Rect, Handle<Node>>> Seam(const Rect& below) const;
+    /// Shows again whole what a strip in a seam hid, and lets it be.
+    void ReleaseSeam();
     /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
     std::optional<Rect> KeptPlace(const Rect& below) const;
     /// Whether the screen under the plates lets them stand in the bar's free stretch.
@@ -294,6 +297,10 @@ private:
     float _plateHeight = AchievementPlateView::Height;
     float _offset = 16;
     List<Handle<AchievementPlateView>> _views;
+    /// What the strips in a seam hide whole while they stand there: it fades against them.
+    Handle<Node> _underSeam;
+    /// Plates let go that are still fading out where they stood.
+    List<Handle<AchievementPlateView>> _hiding;
     /// Counts the drops, lifts and disposals, so that a drop under way knows when its turn has passed.
     int _round = 0;
 };

@@ -48,7 +48,9 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> 
                                               overAWholeWindow);
               })
         .Then(shown, [shown, onGrownIn = std::move(onGrownIn)] {
-            if (!shown->_closing) shown->_fader->Interactable = true;
+            // Answered as it grew, its growth was cut short: it never stood whole.
+            if (shown->_closing) return;
+            shown->_fader->Interactable = true;
             if (onGrownIn) onGrownIn();
         });
     return form._answer;

@@ -51,8 +51,6 @@ constexpr float TimerSidePadding = BadgeHeight / 4;
 constexpr float NearestTimerPadding = 10;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
-// A stacked countdown holds two lines at the badges' size, with a little of the pill's ground above and below them.
-constexpr float StackedBadgeHeight = 104;
 // The offer's picture on its card, at the win screen's size, and how far above the card's middle it stands.
 constexpr float PictureSize = 120;
 constexpr float PictureRise = 14;
@@ -89,16 +87,10 @@ std::string TimerText(int seconds, bool clock = true) {
     return clock ? TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + time : time;
 }
 
-// The lines a stacked countdown breaks into: the clock and the larger unit, and the smaller below. Each unit keeps its
-// figures and its name together, so that the blank between the units is the only break after the clock's.
-std::string StackedTimerLines(int seconds) {
-    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds, "\n");
-}
-
 }  // namespace
 
-float OfferIngameWidget::Height(float cardScale, bool stacked) {
-    return WidgetColumnView::WidgetSize * cardScale + (stacked ? StackedBadgeHeight : BadgeHeight) - TimerOverlap;
+float OfferIngameWidget::Height(float cardScale) {
+    return WidgetColumnView::WidgetSize * cardScale + BadgeHeight - TimerOverlap;
 }
 
 float OfferIngameWidget::Width(float cardScale) {
@@ -115,6 +107,9 @@ void OfferIngameWidget::Build() {
     const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
     timer.AsRow().Padding(TimerSidePadding, 0);
     Text = timer->Caption;
+    // A countdown that wrapped would deepen its row and push the board down: it keeps to one line, its row making the
+    // room.
+    Text->Wraps = false;
     const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-BadgeAbove).Right(-BadgeOverhang);
     DiscountGo = badge;
     DiscountText = badge->Caption;
@@ -141,12 +136,12 @@ float OfferIngameWidget::Reach(float width) const {
 void OfferIngameWidget::SetCardScale(float scale) {
     _cardScale = scale;
     Button->Self().SetLocalScale(scale);
-    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale, _stacked)});
+    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }
 
-void OfferIngameWidget::SetTimerPadding(float padding) {
+void OfferIngameWidget::SetTimerPadding(float padding, bool clock) {
     Kit::Place(*Text->Self().Parent()).Padding(padding, 0);
-    if (!std::exchange(_clock, true)) Text->SetText(TimerText(_seconds));
+    if (std::exchange(_clock, clock) != clock) Text->SetText(TimerText(_seconds, clock));
 }
 
 void OfferIngameWidget::KeepTimerWithin(float width) {
@@ -158,18 +153,6 @@ void OfferIngameWidget::KeepTimerWithin(float width) {
     const bool clock = padding(true) >= NearestTimerPadding;
     Kit::Place(*Text->Self().Parent()).Padding(std::clamp(padding(clock), NearestTimerPadding, TimerSidePadding), 0);
     if (std::exchange(_clock, clock) != clock) Text->SetText(TimerText(_seconds, clock));
-}
-
-void OfferIngameWidget::SetStacked(bool stacked, float timerRoom) {
-    _stacked = stacked;
-    Text->Self().Parent()->SetHeight(stacked ? StackedBadgeHeight : BadgeHeight);
-    Text->Self().SetHeight(stacked ? Label::HeightOfLines(2, Text->FontSize) : Text->FontSize * Label::LineHeight);
-    // The text stays the one countdown; only too narrow a line for both units breaks it between them. A unit's own
-    // blank does not break.
-    Text->Wraps = stacked;
-    Text->WrapsEvenly = !stacked;
-    Kit::Place(Text->Self()).MaxWidth(stacked ? timerRoom - 2 * TimerSidePadding : std::numeric_limits<float>::max());
-    Self().SetHeight(Height(_cardScale, stacked));
 }
 
 void OfferIngameWidget::ScaleSpawn() {
@@ -218,7 +201,7 @@ int OfferIngameWidget::DayFigures(int seconds) {
     return figures;
 }
 
-float OfferIngameWidget::TimerRoom(int longest, bool stacked) const {
+float OfferIngameWidget::TimerRoom(int longest) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
@@ -226,18 +209,17 @@ float OfferIngameWidget::TimerRoom(int longest, bool stacked) const {
     float widest = 0;
     for (const TimerForm form : {TimerForm::Minutes, TimerForm::Hours, TimerForm::Days}) {
         const int seconds = LongestOf(form, days);
-        widest = std::max(widest, CountdownWidth(stacked ? StackedTimerLines(seconds) : TimerText(seconds)));
+        widest = std::max(widest, CountdownWidth(TimerText(seconds)));
     }
-    // A stacked line is a little wider than the widest it must hold, so that the clock never stands alone on one.
-    return widest + 2 * TimerSidePadding + (stacked ? 1.0f : 0.0f);
+    return widest + 2 * TimerSidePadding;
 }
 
-float OfferIngameWidget::OwnTimerRoom(float padding) const {
-    return CountdownWidth(TimerText(LongestOf(FormOf(_seconds), NinesOf(DayFigures(_seconds))))) + 2 * padding;
+float OfferIngameWidget::OwnTimerRoom(float padding, bool clock) const {
+    return CountdownWidth(TimerText(LongestOf(FormOf(_seconds), NinesOf(DayFigures(_seconds))), clock)) + 2 * padding;
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
-    // A handful of texts: three forms of the longest times, side by side and stacked, in a language or two.
+    // A handful of texts: three forms of the longest times, with their clocks and without, in a language or two.
     constexpr std::size_t Kept = 24;
     for (const MeasuredTimer& measured : _measuredTimers) {
         if (measured.FontSize == Text->FontSize && measured.Text == text) return measured.Width;
@@ -254,7 +236,7 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
         for (const Handle<OfferIngameWidget>& view : _views) {
             if (view) view->WriteDiscount();
         }
-        // A language that writes a countdown at more length may set its units one above the other.
+        // A language that writes a countdown at more length may lay the row out otherwise.
         PlaceRows();
     });
     if (!InRows()) {
@@ -284,45 +266,38 @@ void OffersContainerView::SetGroundColor(Color color) {
 }
 
 float OffersContainerView::IconWidth() const {
-    return IconWidth(_timerRoom, _cardScale, _stacked);
+    return IconWidth(_timerRoom, _cardScale);
 }
 
-float OffersContainerView::IconWidth(float timerRoom, float cardScale, bool stacked) {
-    // A stacked countdown is about as narrow as its card, and its icon no wider than both need.
-    const float least = stacked ? WidgetSize * cardScale : OfferIngameWidget::Width(cardScale);
-    return std::max(least, timerRoom);
+float OffersContainerView::IconWidth(float timerRoom, float cardScale) {
+    return std::max(OfferIngameWidget::Width(cardScale), timerRoom);
 }
 
 float OffersContainerView::Pitch() const {
-    return Pitch(_timerRoom, _cardScale, _stacked, _apart);
+    return Pitch(_timerRoom, _cardScale, _apart);
 }
 
-float OffersContainerView::Pitch(float timerRoom, float cardScale, bool stacked, float apart) {
+float OffersContainerView::Pitch(float timerRoom, float cardScale, float apart) {
     // Countdowns keep their room apart, and the discount badge that stands out past its icon's side keeps the kit's
     // gap from the next card.
-    if (!stacked) {
-        const float card = OfferIngameWidget::Width(cardScale);
-        return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + apart);
-    }
-    const float icon = IconWidth(timerRoom, cardScale, stacked);
-    const float card = WidgetSize * cardScale;
-    return icon + std::max(2 * Theme::Gap, OfferIngameWidget::BadgeOverhang + Theme::Gap - (icon - card) / 2);
+    const float card = OfferIngameWidget::Width(cardScale);
+    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + apart);
 }
 
 int OffersContainerView::PerRow() const {
     // Icons that one row cannot hold share the rows evenly, so that none goes on alone below a full row.
-    const int most = PerRow(_timerRoom, _cardScale, _stacked, _rowsRoom, _apart);
+    const int most = PerRow(_timerRoom, _cardScale, _rowsRoom, _apart);
     const int rows = std::max(1, (_views.Count() + most - 1) / most);
     return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
-int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart,
+int OffersContainerView::PerRow(float timerRoom, float cardScale, float room, float apart,
                                 std::optional<float> lastReach) {
     // The badge at the last card's corner keeps out of the margin where one row is to hold them all, and else may
     // reach into it.
-    const float iconWidth = IconWidth(timerRoom, cardScale, stacked);
+    const float iconWidth = IconWidth(timerRoom, cardScale);
     const float badge = lastReach ? -*lastReach : Theme::Margin / 2;
-    return std::max(1, static_cast<int>((room + badge - iconWidth) / Pitch(timerRoom, cardScale, stacked, apart)) + 1);
+    return std::max(1, static_cast<int>((room + badge - iconWidth) / Pitch(timerRoom, cardScale, apart)) + 1);
 }
 
 float OffersContainerView::RowsRoom() const {
@@ -402,8 +377,7 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     // that its owner made to take no presses is pressed again by the next.
     widget->CanvasGroup->Alpha = 1;
     widget->Button->Interactable = true;
-    // One from a row that stacked its countdowns may come to the win screen, which never does.
-    widget->SetStacked(false);
+    // One from a row that set its countdowns without their clocks may come to a column that has room for them.
     widget->SetTimerPadding(TimerSidePadding);
     widget->SetCardScale(_cardScale);
     widget->PlaceBadge();
@@ -444,50 +418,43 @@ void OffersContainerView::RefreshPositions() {
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
     _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(longest);
     _rowsRoom = RowsRoom();
-    // Above the board, icons that one row cannot hold side by side, even with their countdowns a little closer, set
-    // their countdowns' units one above the other, so that a phone's row holds them all, and the board keeps its
-    // height, rather than going on in a second row. Where they would need a second row even so, their taller badges
-    // would only deepen every row: they stay side by side.
-    // Short of that, each countdown as wide as its own form needs, closer still and with less padding, keeps them on
-    // one line, as long as one row holds them so.
-    _stacked = false;
+    // Above the board, icons that one row cannot hold, even with their countdowns a little closer, stand each as wide
+    // as its own countdown's form needs, closer still and with less padding; and where even that is too wide, as in
+    // German on a phone, without their clocks, which their badges' place under the cards already says. So a phone's
+    // row holds four, every countdown on its one line, and the board keeps its height. More than that go on in rows
+    // below.
     _fitted = false;
+    _clocks = true;
     _apart = CountdownsApart;
     const float lastReach = _views.IsEmpty() ? 0 : _views.Last()->Reach(0);
     const auto holds = [&](float apart) {
-        return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart, lastReach) >= _views.Count();
+        return PerRow(_timerRoom, _cardScale, _rowsRoom, apart, lastReach) >= _views.Count();
     };
     if (InRows() && !holds(CountdownsApart) && holds(CountdownsCloser)) {
         _apart = CountdownsCloser;
-    } else if (InRows() && !holds(CountdownsApart) && !(_fitted = Fit())) {
-        const float stackedRoom = _views[0]->TimerRoom(longest, true);
-        _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom, CountdownsApart, lastReach) >= _views.Count();
-        if (_stacked) _timerRoom = stackedRoom;
+    } else if (InRows() && !holds(CountdownsApart)) {
+        _fitted = Fit(true) || (_views.Count() <= MostInOneRow && Fit(false));
     }
     if (!InRows() && !_views.IsEmpty()) {
         // On the win screen the columns keep one width in every language and at every time, so that the won picture
         // between them keeps its size, even as a countdown goes on to another form while the screen stands: each
         // countdown keeps within a tag on its one line.
         _timerRoom = TimerWidth;
-        for (const Handle<OfferIngameWidget>& view : _views) {
-            view->SetStacked(false);
-            view->KeepTimerWithin(TimerWidth);
-        }
+        for (const Handle<OfferIngameWidget>& view : _views) view->KeepTimerWithin(TimerWidth);
     }
     if (InRows()) {
         // Its icons stand by their middles in its own box, which grows downwards from under the bars.
-        Self().SetHeight(OfferIngameWidget::Height(_cardScale, _stacked));
+        Self().SetHeight(OfferIngameWidget::Height(_cardScale));
         for (const Handle<OfferIngameWidget>& view : _views) {
-            view->SetStacked(_stacked, _timerRoom);
-            view->SetTimerPadding(_fitted ? _padding : TimerSidePadding);
-            view->Self().SetWidth(_fitted ? FittedWidth(*view, _padding, _cardScale) : IconWidth());
+            view->SetTimerPadding(_fitted ? _padding : TimerSidePadding, _clocks);
+            view->Self().SetWidth(_fitted ? FittedWidth(*view, _padding, _cardScale, _clocks) : IconWidth());
             view->PlaceBadge();
         }
     }
     const int perRow = _fitted ? _views.Count() : PerRow();
     // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
     const float rowGap = Theme::Gap + OfferIngameWidget::BadgeAboveCard(_cardScale);
-    const float rowStep = OfferIngameWidget::Height(_cardScale, _stacked) + rowGap;
+    const float rowStep = OfferIngameWidget::Height(_cardScale) + rowGap;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
         if (InRows()) {
@@ -507,9 +474,7 @@ void OffersContainerView::RefreshPositions() {
                                    -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
-            // A stacked countdown reaches further down, and its card stays level with its neighbours'.
-            const float lower = (OfferIngameWidget::Height(1, view.Stacked()) - OfferIngameWidget::Height(1)) / 2;
-            view.TargetPosition = RowDirection() * (_placeToTop ? step : -step) - Vector2(0, lower);
+            view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
         }
         if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
     }
@@ -524,34 +489,38 @@ void OffersContainerView::RefreshPositions() {
     _isMoving = true;
 }
 
-float OffersContainerView::FittedWidth(const OfferIngameWidget& view, float padding, float cardScale) {
-    return std::max(WidgetSize * cardScale, view.OwnTimerRoom(padding));
+float OffersContainerView::FittedWidth(const OfferIngameWidget& view, float padding, float cardScale, bool clock) {
+    return std::max(WidgetSize * cardScale, view.OwnTimerRoom(padding, clock));
 }
 
-bool OffersContainerView::Fit() {
+bool OffersContainerView::Fit(bool clocks) {
     // The row, from its first countdown to its last one's badge, stands in the middle, within the margins. Its gaps
-    // and its badges' padding give way together, down to their least.
+    // and its badges' padding give way together, down to their least. Countdowns with their clocks give up nothing:
+    // a row of them squeezed close reads as one strip, where the same row without its clocks keeps its air.
     const float room = _rowsRoom;
+    const float leastPadding = clocks ? TimerSidePadding : LeastTimerPadding;
+    const float leastApart = clocks ? CountdownsCloser : CountdownsClosest;
     const OfferIngameWidget& last = *_views.Last();
     const auto extent = [&](float padding, float apart) {
         float span = apart * static_cast<float>(_views.Count() - 1);
-        for (const Handle<OfferIngameWidget>& view : _views) span += FittedWidth(*view, padding, _cardScale);
-        const float lastWidth = FittedWidth(last, padding, _cardScale);
+        for (const Handle<OfferIngameWidget>& view : _views) span += FittedWidth(*view, padding, _cardScale, clocks);
+        const float lastWidth = FittedWidth(last, padding, _cardScale, clocks);
         return span - lastWidth / 2 + last.Reach(lastWidth);
     };
-    const float least = extent(LeastTimerPadding, CountdownsClosest);
+    const float least = extent(leastPadding, leastApart);
     if (least > room) return false;
     const float most = extent(TimerSidePadding, CountdownsCloser);
     const float share = most > least ? std::clamp((room - least) / (most - least), 0.0f, 1.0f) : 1.0f;
-    _padding = LeastTimerPadding + share * (TimerSidePadding - LeastTimerPadding);
-    _apart = CountdownsClosest + share * (CountdownsCloser - CountdownsClosest);
+    _padding = leastPadding + share * (TimerSidePadding - leastPadding);
+    _apart = leastApart + share * (CountdownsCloser - leastApart);
     float left = (_rowsRoom - extent(_padding, _apart)) / 2;
     _fittedMiddles.Clear();
     for (const Handle<OfferIngameWidget>& view : _views) {
-        const float width = FittedWidth(*view, _padding, _cardScale);
+        const float width = FittedWidth(*view, _padding, _cardScale, clocks);
         _fittedMiddles.Add(left + width / 2);
         left += width + _apart;
     }
+    _clocks = clocks;
     return true;
 }
 

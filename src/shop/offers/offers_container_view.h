@@ -43,9 +43,9 @@ public:
     /// It has been put on its first slot.
     bool Initialized = false;
 
-    /// The height of an icon whose card is drawn at that scale; its badges keep their size. A stacked countdown sets
-    /// its two units one above the other, in a narrower and taller badge.
-    static float Height(float cardScale, bool stacked = false);
+    /// The height of an icon whose card is drawn at that scale; its badges keep their size, and its countdown its one
+    /// line.
+    static float Height(float cardScale);
     /// Above the board, an icon is as wide as its countdown.
     static float Width(float cardScale);
     /// How far the discount badge stands out past the side of the icon's box, at its upper corner.
@@ -56,10 +56,8 @@ public:
 
     void Build();
     void SetCardScale(float scale);
-    /// Sets the countdown's two units one above the other, in a badge that wide, or side by side.
-    void SetStacked(bool stacked, float timerRoom = 0);
-    /// How far the countdown's badge keeps its words from its ends, its clock before them.
-    void SetTimerPadding(float padding);
+    /// How far the countdown's badge keeps its words from its ends, with its clock before them or without.
+    void SetTimerPadding(float padding, bool clock = true);
     /// Keeps the countdown's badge within that width, on its one line, for as long as its form lasts: a form that
     /// reads longer keeps its words a little nearer the ends, and one longer still goes without its clock.
     void KeepTimerWithin(float width);
@@ -67,7 +65,8 @@ public:
     void PlaceBadge();
     /// How far right of its middle an icon that wide reaches, with its discount badge if it has one.
     float Reach(float width) const;
-    bool Stacked() const { return _stacked; }
+    /// Whether the countdown shows its clock before its time.
+    bool HasClock() const { return _clock; }
 
     /// Drops every subscriber of `OnClick` and `OnTimerRoomChanged`.
     void Clear() {
@@ -88,11 +87,11 @@ public:
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
     /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, up to
-    /// the days of `longest` seconds, with its units side by side or stacked.
-    float TimerRoom(int longest = 0, bool stacked = false) const;
-    /// How wide the countdown's badge grows, with that padding, for the longest time of the form it shows now: until
-    /// its days, hours or minutes run out, or it needs another figure of days.
-    float OwnTimerRoom(float padding) const;
+    /// the days of `longest` seconds.
+    float TimerRoom(int longest = 0) const;
+    /// How wide the countdown's badge grows, with that padding and with its clock or without, for the longest time of
+    /// the form it shows now: until its days, hours or minutes run out, or it needs another figure of days.
+    float OwnTimerRoom(float padding, bool clock = true) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -115,7 +114,6 @@ private:
     int _seconds = 0;
     std::optional<float> _discount;
     float _cardScale = 1;
-    bool _stacked = false;
     bool _clock = true;
     bool _leaving = false;
 };
@@ -126,8 +124,9 @@ private:
 class OffersContainerView : public WidgetColumnView {
 public:
     /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
-    /// the bars above them that reaches across the window. A row too narrow for their countdowns side by side stacks
-    /// each countdown's units where that lets it hold them all; more than that go on side by side in rows below.
+    /// the bars above them that reaches across the window. Every countdown keeps to its one line, so that the row
+    /// keeps its depth: a row too narrow for them all with their clocks shows them without, four at most; more go on
+    /// in rows below, with their clocks.
     void Build(bool placeToTop = true, float cardScale = 1);
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
@@ -177,18 +176,21 @@ private:
     static constexpr float GroundOverhang = 400;
     /// The soft edge at the band's foot, where the board comes out from under it.
     static constexpr float GroundEdge = 56;
-    /// From one icon of the row to the next, with its countdown's units side by side: room for the longest countdown,
-    /// and for the discount badge that stands out at its card's corner.
+    /// From one icon of the row to the next: room for the longest countdown, and for the discount badge that stands
+    /// out at its card's corner.
     static constexpr float AcrossPitch = 256;
     /// How far apart countdowns side by side stand: twice the kit's gap, so that a row of them reads as so many apart
     /// rather than as one strip; and a little closer, still plainly apart, in a row that only just fails to hold them
-    /// so, rather than stack each one's units.
+    /// so, and in a row whose countdowns keep their clocks each as wide as its own form needs.
     static constexpr float CountdownsApart = 2 * Theme::Gap;
     static constexpr float CountdownsCloser = 1.5f * Theme::Gap;
-    /// A row that holds its countdowns side by side only with each as wide as its own form needs comes as close as
-    /// this, and its badges keep their words this near their ends, at the least.
+    /// A row that holds its countdowns only without their clocks, each as wide as its own form needs, comes as close
+    /// as this, and its badges keep their words this near their ends, at the least.
     static constexpr float CountdownsClosest = Theme::Gap / 2;
     static constexpr float LeastTimerPadding = 7.5f;
+    /// The most icons that a row without clocks holds: more than that, squeezed so close, would read as one strip, and
+    /// go on in rows below instead.
+    static constexpr int MostInOneRow = 4;
 
     std::optional<int> _iconsOrder;
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
@@ -197,17 +199,17 @@ private:
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;
-    static float IconWidth(float timerRoom, float cardScale, bool stacked);
+    static float IconWidth(float timerRoom, float cardScale);
     /// From one icon of the row to the next.
     float Pitch() const;
     /// From one icon of the row to the next, with the longest countdown's badge that wide, countdowns side by side
     /// standing `apart`.
-    static float Pitch(float timerRoom, float cardScale, bool stacked, float apart = CountdownsApart);
+    static float Pitch(float timerRoom, float cardScale, float apart = CountdownsApart);
     /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
     /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone);
     /// with `lastReach`, with the last one's discount badge, reaching that far past its side, inside the row too.
-    static int PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart = CountdownsApart,
+    static int PerRow(float timerRoom, float cardScale, float room, float apart = CountdownsApart,
                       std::optional<float> lastReach = {});
     /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
     /// window.
@@ -221,20 +223,21 @@ private:
 
     bool _placeToTop = true;
     float _cardScale = 1;
-    /// The countdowns above the board stand with their units one above the other, for the row to hold them all.
-    bool _stacked = false;
     /// How far apart the countdowns of the rows stand, side by side.
     float _apart = CountdownsApart;
     /// The countdowns stand each as wide as its own form needs, closer and with less padding, where that alone lets
-    /// one row hold them side by side; and how far from its ends each one's badge then keeps its words.
+    /// one row hold them; how far from its ends each one's badge then keeps its words; and whether they keep their
+    /// clocks, which a row that holds them only without gives up, all together.
     bool _fitted = false;
     float _padding = 0;
+    bool _clocks = true;
     /// Where the fitted row puts each icon's middle, by slot, from the left of the rows' room.
     List<float> _fittedMiddles;
-    /// Lays the row out with each countdown as wide as its own form needs, if it then holds them all.
-    bool Fit();
-    /// How wide an icon of a fitted row is, its countdown with that padding.
-    static float FittedWidth(const OfferIngameWidget& view, float padding, float cardScale);
+    /// Lays the row out with each countdown as wide as its own form needs, with their clocks or without, if it then
+    /// holds them all.
+    bool Fit(bool clocks);
+    /// How wide an icon of a fitted row is, its countdown with that padding, with its clock or without.
+    static float FittedWidth(const OfferIngameWidget& view, float padding, float cardScale, bool clock);
     Handle<Node> _ground;
     Handle<Node> _groundEdge;
     /// The band's height with its fade at its own depth, and how much deeper the fade stands now.

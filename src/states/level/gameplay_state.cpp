@@ -26,9 +26,9 @@ REGISTER_SERVICE(GameplayState);
 
 void GameplayState::Enter() {
     _visit.Renew();
-    const auto bars = _scene.TryGetObject<GameplayBarsView>();
-    bars->CoinsBarView->OnClick.Connect(_visit, [this] { OpenBank(); });
-    bars->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
+    _bars = _scene.TryGetObject<GameplayBarsView>();
+    _bars->CoinsBarView->OnClick.Connect(_visit, [this] { OpenBank(); });
+    _bars->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
     _scene.TryGetObject<InGameOverlayTopPanelView>()->OnSettingsClick.Connect(_visit, [this] { OpenSettings(); });
     _boosters.Subscribe();
     _backKey.OnBack.Connect(_visit, [this] { OnBack(); });
@@ -46,10 +46,12 @@ void GameplayState::Enter(GameplayStatePayload payload) {
 
 void GameplayState::Update() {
     _quickSolve.Tick();
+    if (_bars) _bars->SetExitWaits(!ExitAnswers());
 }
 
 void GameplayState::Exit() {
     _visit.End();
+    if (_bars) std::exchange(_bars, nullptr)->SetExitWaits(false);
     _input.isInputAvailable(false);
     _boosters.Unsubscribe();
     OnExit.Raise();
@@ -92,8 +94,12 @@ void GameplayState::OnBack() {
     if (BackKeyLeaves()) OnExitClick();
 }
 
+bool GameplayState::ExitAnswers() const {
+    return !BlockedByBoosters() && EcsUtils::ActiveMagnetGroup(_cells).Count() == 0;
+}
+
 void GameplayState::OnExitClick() {
-    if (BlockedByBoosters() || EcsUtils::ActiveMagnetGroup(_cells).Count() > 0) return;
+    if (!ExitAnswers()) return;
     if (AsksBeforeLeaving()) {
         _machine.Enter<LavaExitLevelState>();
     } else {

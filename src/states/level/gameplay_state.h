@@ -46,6 +46,8 @@ public:
     bool AsksBeforeLeaving() const;
     /// The exit button: leaves, or asks first, unless a booster or a magnet is at work.
     void OnExitClick();
+    /// Whether the exit button would leave, or ask, now.
+    bool ExitAnswers() const;
     /// Whether the back key is the way out now: not in a lesson, nor under a popup.
     bool BackKeyLeaves() const;
 
@@ -69,6 +71,8 @@ private:
 
     /// Owns the handlers of one visit.
     Lifetime _visit;
+    /// The bars of the level in play, as found on entering it.
+    Handle<GameplayBarsView> _bars;
 };
 
 }  // namespace Code

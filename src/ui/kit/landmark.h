@@ -24,7 +24,8 @@ public:
     /// it, and any of it hidden counts as much as a heading cut.
     bool SeenWhole = false;
     /// What nothing standing over the screen for a while may cover at all, as an event window's title, whose name is
-    /// the first thing the player reads there, a gallery card's button or the carousel's page dots.
+    /// the first thing the player reads there, or a gallery card's button. The carousel's page dots are covered whole,
+    /// by a strip in the seam that holds them, or not at all.
     bool NeverCovered = false;
 };
 
@@ -35,7 +36,12 @@ class PlatesPlace : public Behaviour {};
 /// A seam between what a screen shows, lower than a plate, such as the gallery's between its carousel and its grid:
 /// where no place under the top bar is clear, the medal plates stand there one at a time as low strips, over whatever
 /// else the seam holds, rather than lower down among what the screen shows.
-class PlatesSeam : public Behaviour {};
+class PlatesSeam : public Behaviour {
+public:
+    /// What a strip there hides whole, such as the carousel's page dots: it fades out as the strip comes in and back
+    /// as the strip goes, so that it never shows through one half faded.
+    Handle<Node> Under;
+};
 
 /// Marks a screen whose heading the medal plates keep off whole, as an event window's title and hero: where no place
 /// under the top bar is clear of what the player reads and taps, they may stand in the bar's own row instead, one at a

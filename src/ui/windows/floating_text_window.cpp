@@ -207,7 +207,8 @@ void FloatingTextView::ShowText(float x, float y, std::string_view text, float s
 void FloatingTextView::ShowTextUnder(float x, float foot, std::string_view text, float scale) {
     ShowPlate(x, foot, text, scale, false);
     const float half = (Self().Height() / 2 + PlatePaddingY + RimWidth) * scale;
-    Rise(foot - half - RiseBy);
+    // A gap short of the foot, so that its rim does not sit on what stands just above.
+    Rise(foot - half - Theme::Gap - RiseBy);
 }
 
 // It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.

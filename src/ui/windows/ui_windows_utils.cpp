@@ -34,20 +34,29 @@ Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& de
 
 Promise<> Leave(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
     if (!back || !panel) return Promise<>::Resolved();
+    // Sent away while it still grows in, its opening stops here rather than bringing the dim and panel back over
+    // the leave; whoever waits for the opening goes on in the next update.
+    Tweens::Kill(back);
+    Tweens::Kill(panel);
+    // Still short of its size, it goes from the size and the dim that it has reached rather than spring whole first.
+    // Its dim lags behind its size as it springs in: past its size but not yet settled, it is cut short too.
+    const bool cutShort = panel->LocalScale().x != 1;
+    const float from = std::clamp(panel->LocalScale().x, 0.0f, 1.0f);
     const Handle<CanvasGroup> group = Kit::Box(*panel).With<CanvasGroup>();
     Tweens::Kill(group, true);
     group->Alpha = 1;
-    panel->SetLocalScale(1);
+    panel->SetLocalScale(from);
     // The way it came in, turned round: a slight swell, then it draws back. It fades gently from the start, so that
     // the leave is seen over its whole time rather than in its last frames; the dim lifts at an even pace, so that the
     // panel is not left standing whole on a screen already light.
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
-    back->Color.A = defaultAlpha;
+    back->Color.A = cutShort ? std::min(back->Color.A, defaultAlpha) : defaultAlpha;
     // A popup shown again on its way out stops its leave where it stands; the leave is over then, and whoever waits
     // for it goes on, in the next update.
-    return Promises::All({Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled().WhenEnded(),
-                          Tweens::Scale(panel, LeaveScale, duration).SetEase(Ease::InBack).SetUnscaled().WhenEnded(),
-                          Tweens::Fade(group, 0, duration).SetEase(Ease::InQuad).SetUnscaled().WhenEnded()});
+    return Promises::All(
+        {Tweens::Fade(back, 0, duration).SetEase(Ease::Linear).SetUnscaled().WhenEnded(),
+         Tweens::Scale(panel, LeaveScale * from, duration).SetEase(Ease::InBack).SetUnscaled().WhenEnded(),
+         Tweens::Fade(group, 0, duration).SetEase(Ease::InQuad).SetUnscaled().WhenEnded()});
 }
 
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration) {

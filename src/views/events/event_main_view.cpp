@@ -7,6 +7,10 @@
 
 namespace Code {
 
+Handle<Node> EventMainView::TimerRect() const {
+    return _timer->Self();
+}
+
 Sprite EventMainView::Hero() const {
     return _art.Picture();
 }

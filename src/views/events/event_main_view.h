@@ -20,6 +20,8 @@ public:
     void UpdateTime(std::string_view timer);
     /// Once time is up the timer says so in that term's words, which follow the language shown.
     void ShowTimeUp(std::string_view term);
+    /// The plate that counts the time left.
+    Handle<Node> TimerRect() const;
     /// The event's hero, as its header shows it.
     Sprite Hero() const;
     /// Words before the time that say what it counts down to, such as "Next run in"; an empty term shows none.

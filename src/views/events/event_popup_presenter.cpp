@@ -53,7 +53,7 @@ void EventPopupPresenter::Listen(Handle<EventPopupView> view, const Owner& showi
         shown.Then(showing, [view, isPlay] { view->Answer(isPlay); });
     };
     view->OnPlayClicked.Connect(showing, [answer] { answer(true); });
-    view->OnExitClicked.Connect(showing, [answer] { answer(false); });
+    view->OnExitClicked.Connect(showing, [answer, crossLeadsOn = view->CrossLeadsOn()] { answer(crossLeadsOn); });
     if (view->BackKeyDoes() == EventPopupView::BackKey::Ignored) return;
     const bool isPlay = view->BackKeyDoes() == EventPopupView::BackKey::Main;
     _exitMediator.OnBack.Connect(showing, [answer, isPlay] { answer(isPlay); });

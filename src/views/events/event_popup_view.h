@@ -38,6 +38,9 @@ public:
     /// where it has nothing else, or nothing at all.
     enum class BackKey { Close, Main, Ignored };
     BackKey BackKeyDoes() const { return _backKey; }
+    /// Whether its cross answers as its main button does, for an owner that goes on into its window either way; the
+    /// back key then is the one way to close it alone.
+    bool CrossLeadsOn() const { return _crossLeadsOn; }
     /// Where claimed rewards start from, in screen pixels.
     Vector2 GiftPosition() const { return _giftPosition; }
     /// The screen point of the main button's middle.
@@ -59,6 +62,7 @@ protected:
     void ShowHeroAccents(bool shown) const { _art.ShowAccents(shown); }
 
     BackKey _backKey = BackKey::Close;
+    bool _crossLeadsOn = false;
 
     /// The gradient at the top, and the hero's disc on it.
     Handle<Image> _stage;

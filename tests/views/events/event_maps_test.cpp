@@ -436,7 +436,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
         window->SetCloudsState(true);
         Layout::Refresh(*root);
         window->ScrollTo(current);
-        window->ShowEnded("sunny_islands.title", current);
+        window->ShowEnded("sunny_islands.title", "event.time_up", current);
         Layout::Refresh(*root);
         EXPECT_FALSE(window->Self().Find("Clouds")->ActiveInHierarchy()) << "clouds over a stage that will not come";
         // Nor is there a place kept for it, or a route running on to one: the map ends above its last island as that
@@ -456,7 +456,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
             }
             last->Rebuild(false, true);
             Layout::Refresh(*root);
-            last->ShowEnded("sunny_islands.title", playing);
+            last->ShowEnded("sunny_islands.title", "event.time_up", playing);
             Layout::Refresh(*root);
             EXPECT_NEAR(seaAbove, top->Self().Parent()->Height() - top->Self().AnchoredPosition().y, 0.5f)
                 << "the map keeps room for the stage that will not come";

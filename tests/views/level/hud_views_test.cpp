@@ -1,12 +1,11 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
-#include "engine/text/markup.h"
-#include "engine/text/shaped_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "foundation/utils/number_extensions.h"
@@ -478,19 +477,18 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
     });
 }
 
-// However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
-// language; its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone, still half
-// the gap apart, where that keeps the units side by side, and a discount badge keeps the kit's gap from the countdowns
-// and stands at its card's corner, above the picture rather than over any of it. Four, all that the offers bring, a
-// day, an hour and a minute long, stand in one row in the middle under the bar on every window, badges and all within
-// the margins, with their units side by side where the row holds them so, as in English on a phone and in every
-// language on a wider window, and else all stacked; as deep in every language that sets them alike, so that the board
-// starts as high. Three, whose row has more room beside it, keep their badges within the margins as well.
+// However long the countdowns run, every icon above the board counts down in full on one line, two units, in every
+// language, all with the clock before them or, where a phone's row is too narrow for that, as in German, all without;
+// its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone: one and a half gaps
+// with the clocks, still half a gap without, and a discount badge keeps the kit's gap from the countdowns and stands at
+// its card's corner, above the picture rather than over any of it. Four, all that the offers bring, a day, an hour and
+// a minute long, stand in one row in the middle under the bar on every window, badges and all within the margins, the
+// row as deep in every language, so that the board starts as high. Three, whose row has more room beside it, keep their
+// badges within the margins as well.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
-    // Each count's window's band foot and countdown height, in the first language whose countdowns stand so, by their
-    // lines.
-    std::map<std::tuple<int, float, int>, std::pair<float, float>> first;
+    // Each count's window's band foot and countdown height, in the first language.
+    std::map<std::tuple<int, float>, std::pair<float, float>> first;
     Localization::SetLanguage("English");
     std::vector<std::pair<std::string, int>> runs;
     for (const std::string& language : Localization::Languages()) {
@@ -521,12 +519,13 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             for (const Handle<OfferIngameWidget>& icon : icons) {
                 const Rect timer = icon->Text->Self().Parent()->WorldRect();
                 EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
-                EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
+                EXPECT_EQ(icon->Text->Text(),
+                          (icons[0]->HasClock() ? clock : "") + NumberExtensions::ToTimer(icon->Seconds()));
+                EXPECT_EQ(icon->HasClock(), icons[0]->HasClock()) << "all alike: " << icon->Text->Text();
+                if (grown || language == "English") EXPECT_TRUE(icon->HasClock()) << icon->Text->Text();
                 EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
                 EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
-                EXPECT_EQ(icon->Text->LineCount(), icons[0]->Text->LineCount()) << "all alike: " << icon->Text->Text();
-                if (grown || language == "English")
-                    EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
+                EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
                 const Rect face = icon->Image->Self().WorldRect();
                 // The art's soft edge may meet the badge's foot by a hair.
@@ -546,7 +545,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                         EXPECT_GE((badge.Min.y - timer.Max().y) / unit, Theme::Gap - 0.5f) << "below the row above";
                     if (std::abs(next.Center().y - timer.Center().y) > 1 || next.Center().x < timer.Center().x)
                         continue;
-                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, (grown ? 2 : 0.5f) * Theme::Gap - 0.5f)
+                    // Countdowns with their clocks never stand so close as to read as one strip.
+                    const float apart = grown ? 2 : icon->HasClock() ? 1.5f : 0.5f;
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, apart * Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
@@ -565,30 +566,25 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 const float bar = bars->ChainTransformForMask->WorldRect().Center().x;
                 EXPECT_TRUE(std::abs(middle - bar) < 0.5f || std::abs((left + right) / 2 - bar) < 0.5f)
                     << "the row in the middle under the bar";
-                if (icons[0]->Text->LineCount() == 2) {
-                    const bool fitsByCountdowns = right - (middle - bar) <= window.x - Theme::Margin * unit + 0.5f;
-                    EXPECT_NEAR(fitsByCountdowns ? middle : (left + right) / 2, bar, 0.5f) << "stacked, in the middle";
-                }
                 const float margin = Theme::Margin * unit;
                 EXPECT_TRUE(left >= margin - 0.5f && right <= window.x - margin + 0.5f)
                     << "badges and all within the margins: " << left << " to " << right;
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
                                                 icons[1]->Text->Self().Parent()->WorldRect().Height()};
-            const auto at = first.try_emplace({offers, window.x, icons[1]->Text->LineCount()}, reach).first;
-            // Screen heights run up from the foot.
-            EXPECT_GE(reach.first, at->second.first - 0.5f) << "the band reaches lower: " << icons[1]->Text->Text();
-            EXPECT_LE(reach.second, at->second.second + 0.5f) << "taller: " << icons[1]->Text->Text();
+            const auto at = first.try_emplace({offers, window.x}, reach).first;
+            EXPECT_NEAR(reach.first, at->second.first, 0.5f) << "the band as deep: " << icons[1]->Text->Text();
+            EXPECT_NEAR(reach.second, at->second.second, 0.5f) << "the countdown as tall: " << icons[1]->Text->Text();
         });
     }
     Localization::SetLanguage("English");
 }
 
-// A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row on each, the
-// countdowns side by side where the column grows and stacked where it does not, each icon on the screen, the band as
-// deep as its row. In French, whose countdowns a phone's row cannot hold side by side.
+// A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row on each, every
+// countdown on one line, each icon on the screen, the band as deep as its row. In German, whose countdowns a phone's
+// row holds only without their clocks.
 TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChangesItsWidth) {
-    Localization::SetLanguage("French");
+    Localization::SetLanguage("German");
     Screen::SetWindowSize(750, 1000);
     const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
     const auto bars = Kit::View<GameplayBarsView>(root);
@@ -613,51 +609,68 @@ TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChange
             const Rect timer = icon->Text->Self().Parent()->WorldRect();
             rows.insert(static_cast<int>(std::round(timer.Center().y)));
             EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= static_cast<float>(window.x)) << "on the screen";
-            EXPECT_EQ(icon->Text->LineCount(), window.x == 750 ? 1 : 2);
+            EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
+            EXPECT_EQ(icon->HasClock(), window.x == 750) << icon->Text->Text();
         }
         EXPECT_EQ(rows.size(), 1u);
-        // Screen heights run up from the foot: the band of stacked countdowns reaches a line lower, no more.
+        // Screen heights run up from the foot.
         const float foot = bars->OffersParent->ScreenBandFoot() / static_cast<float>(window.y);
         if (window.x == 750 && wideFoot == 0) wideFoot = foot;
         if (window.x == 750) EXPECT_NEAR(foot, wideFoot, 1e-3f) << "as when it first stood there";
-        if (window.x == 450) EXPECT_GT(foot, wideFoot - 0.05f) << "no second row";
+        if (window.x == 450) EXPECT_NEAR(foot, wideFoot, 1e-3f) << "the band as deep as on the wide window";
     }
     root->Destroy();
     Localization::SetLanguage("English");
 }
 
-// Six offers on a phone need a second row even with their countdowns stacked, in every language: they stand side by
-// side in two rows, as stacked badges would only make each row taller.
-TEST_F(HudViewsTest, OffersThatNeedASecondRowEvenStackedKeepTheirCountdownsOnOneLine) {
+// Five offers or more on a phone need a second row in every language, even with countdowns of a few days, short
+// enough that a row without clocks might squeeze them onto one line: they stand in two rows, each countdown on one
+// line with its clock.
+TEST_F(HudViewsTest, OffersThatNeedASecondRowKeepTheirCountdownsOnOneLine) {
     Screen::SetWindowSize(450, 974);
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
-        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
-        const auto bars = Kit::View<GameplayBarsView>(root);
-        bars->Self().Stretch();
-        List<Handle<OfferIngameWidget>> icons;
-        for (int count = 1; count <= 6; ++count) {
-            icons.Add(bars->OffersParent->AddOfferView({}, count));
-            icons.Last()->SetTimer(23 * 3600 + 59 * 60);
+        for (const auto& [count, seconds] : {std::pair{6, 23 * 3600 + 59 * 60}, std::pair{5, 3 * 86400 + 5 * 3600},
+                                             std::pair{6, 2 * 86400 + 7 * 3600}, std::pair{7, 4 * 86400 + 11 * 3600}}) {
+            SCOPED_TRACE(testing::Message() << count << " icons at " << seconds << " s");
+            const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+            const auto bars = Kit::View<GameplayBarsView>(root);
+            bars->Self().Stretch();
+            List<Handle<OfferIngameWidget>> icons;
+            for (int slot = 1; slot <= count; ++slot) {
+                icons.Add(bars->OffersParent->AddOfferView({}, slot));
+                icons.Last()->SetTimer(seconds);
+            }
+            for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+            Layout::Refresh(*root);
+            const float unit = root->WorldRect().Height() / root->Height();
+            std::map<int, List<Rect>> rows;
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                const Rect timer = icon->Text->Self().Parent()->WorldRect();
+                rows[static_cast<int>(std::round(timer.Center().y))].Add(timer);
+                EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
+                EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
+                EXPECT_TRUE(icon->HasClock()) << icon->Text->Text();
+            }
+            EXPECT_GE(rows.size(), 2u);
+            for (auto& [y, timers] : rows) {
+                EXPECT_LE(timers.Count(), 4) << "a row of " << timers.Count() << " at " << y;
+                timers.Sort([](const Rect& a, const Rect& b) { return a.Min.x < b.Min.x; });
+                for (int next = 1; next < timers.Count(); ++next) {
+                    EXPECT_GE(timers[next].Min.x - timers[next - 1].Max().x, Theme::Gap * unit - 0.5f)
+                        << "countdowns plainly apart in the row at " << y;
+                }
+            }
+            root->Destroy();
         }
-        for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
-        Layout::Refresh(*root);
-        std::set<int> rows;
-        for (const Handle<OfferIngameWidget>& icon : icons) {
-            rows.insert(static_cast<int>(std::round(icon->Text->Self().Parent()->WorldRect().Center().y)));
-            EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
-            EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
-        }
-        EXPECT_EQ(rows.size(), 2u);
-        root->Destroy();
     }
     Localization::SetLanguage("English");
 }
 
 // In a phone's row whose countdowns stand each as wide as its own form, one that runs on from days into hours, or from
-// hours into minutes, lays the row out anew: every countdown still fits its badge and keeps half the kit's gap from the
-// next, on one line or stacked, in every language.
+// hours into minutes, lays the row out anew: every countdown still fits its badge on one line and keeps half the kit's
+// gap from the next, in every language.
 TEST_F(HudViewsTest, ACountdownPassingIntoItsNextUnitsLaysAFittedRowOutAnew) {
     Screen::SetWindowSize(450, 974);
     for (const std::string& language : Localization::Languages()) {
@@ -683,6 +696,7 @@ TEST_F(HudViewsTest, ACountdownPassingIntoItsNextUnitsLaysAFittedRowOutAnew) {
             for (int slot = 0; slot < icons.Count(); ++slot) {
                 const Label& text = *icons[slot]->Text;
                 EXPECT_TRUE(text.FitsItsRect()) << text.Text();
+                EXPECT_EQ(text.LineCount(), 1) << text.Text();
                 EXPECT_GE(text.FittedFontSize(), Theme::Small.Size - 0.01f) << text.Text();
                 if (slot == 0) continue;
                 // Higher priorities first, from the left.
@@ -696,16 +710,9 @@ TEST_F(HudViewsTest, ACountdownPassingIntoItsNextUnitsLaysAFittedRowOutAnew) {
     Localization::SetLanguage("English");
 }
 
-// The characters of a text, its sprites as none.
-std::u32string CodesOf(std::string_view markup) {
-    std::u32string codes;
-    for (const StyledCharacter& character : ParseMarkup(markup)) codes += character.IsSprite() ? U'\0' : character.Code;
-    return codes;
-}
-
-// A stacked countdown breaks between its two units and nowhere else, in every language, however short the time: the
-// clock and the larger unit above, the smaller below, each unit with its figures.
-TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLanguage) {
+// In a phone's full row, a countdown keeps to one line at any time in every language, as all its row's do: with its
+// clock, or, in a language whose row holds them only so, without.
+TEST_F(HudViewsTest, AFullRowsCountdownKeepsToOneLineAtAnyTimeInEveryLanguage) {
     Screen::SetWindowSize(450, 974);
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     for (const std::string& language : Localization::Languages()) {
@@ -714,47 +721,27 @@ TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLangu
         const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
         const auto bars = Kit::View<GameplayBarsView>(root);
         bars->Self().Stretch();
-        // Four hours long: too long for a phone's row side by side but in English, and in German, which sets its units
-        // a thin space from their figures.
         List<Handle<OfferIngameWidget>> icons;
         for (int count = 1; count <= 4; ++count) {
             icons.Add(bars->OffersParent->AddOfferView({}, count));
             icons.Last()->SetTimer(23 * 3600 + 59 * 60);
         }
-        Label& label = *icons[0]->Text;
         Layout::Refresh(*root);
-        int stacked = 0;
+        const float foot = bars->OffersParent->ScreenBandFoot();
         for (const int seconds : {0, 5, 59, 60, 605, 3599, 3600, 86400, 86401, 12 * 86400 + 5 * 3600}) {
             icons[0]->SetTimer(seconds);
             Layout::Refresh(*root);
             const std::string units = NumberExtensions::ToTimer(seconds);
-            ASSERT_EQ(label.Text(), clock + units);
-            // A row that holds its countdowns side by side, each as wide as its own form, stacks none.
-            if (!icons[0]->Stacked()) continue;
-            ++stacked;
-            EXPECT_TRUE(label.FitsItsRect()) << units;
-            EXPECT_GE(label.FittedFontSize(), Theme::Small.Size - 0.01f) << units;
-            ASSERT_EQ(label.LineCount(), 2) << units;
-            // The lines as the label breaks them at its width.
-            const ShapedText shaped(label.Text(), label.Weight);
-            const ShapedText::Block block = shaped.WrapRunning(label.Self().Width() / label.FittedFontSize());
-            ASSERT_EQ(block.Lines.size(), 2u) << units;
-            std::vector<std::u32string> lines;
-            for (const ShapedText::Line& line : block.Lines) {
-                std::u32string codes;
-                for (const ShapedText::Glyph& glyph : shaped.LeftToRight(line)) {
-                    const StyledCharacter& character = shaped.CharacterOf(glyph);
-                    codes += character.IsSprite() ? U'\0' : character.Code;
-                }
-                lines.push_back(codes);
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                const Label& label = *icon->Text;
+                EXPECT_EQ(icon->HasClock(), icons[0]->HasClock()) << units;
+                EXPECT_TRUE(label.FitsItsRect()) << label.Text();
+                EXPECT_GE(label.FittedFontSize(), Theme::Small.Size - 0.01f) << label.Text();
+                EXPECT_EQ(label.LineCount(), 1) << label.Text();
             }
-            const std::size_t between = units.find(' ');
-            EXPECT_TRUE(lines[0] == CodesOf(clock + units.substr(0, between)) &&
-                        lines[1] == CodesOf(units.substr(between + 1)))
-                << units;
+            EXPECT_EQ(icons[0]->Text->Text(), (icons[0]->HasClock() ? clock : "") + units);
+            EXPECT_NEAR(bars->OffersParent->ScreenBandFoot(), foot, 0.5f) << "the board starts as high: " << units;
         }
-        if (language != "English" && language != "German")
-            EXPECT_GE(stacked, 7) << "stacked at every time short of days";
         root->Destroy();
     }
     Localization::SetLanguage("English");
@@ -853,11 +840,12 @@ TEST_F(HudViewsTest, AnOffersDiscountFollowsTheLanguage) {
     Localization::SetLanguage("English");
 }
 
-// An icon whose countdown stood stacked in a phone's full row above the board, as German ones do, comes back from the
-// pool to the win screen's card laid out as that card lays out its own: in a language whose countdowns fit a tag
-// there, with its units side by side again, in a badge of one line.
-TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScreen) {
-    Localization::SetLanguage("French");
+// An icon whose countdown stood without its clock in a phone's full row above the board, as German ones do, comes back
+// from the pool to the win screen's card laid out as that card lays out its own: in a language whose countdowns fit a
+// tag there, with its clock again, on one line.
+TEST_F(HudViewsTest, AnOffersIconFromAFullRowCountsDownWithItsClockOnTheWinScreen) {
+    Screen::SetWindowSize(450, 974);
+    Localization::SetLanguage("German");
     const auto bars = Kit::View<GameplayBarsView>(Root);
     bars->Self().Stretch();
     List<Handle<OfferIngameWidget>> icons;
@@ -866,7 +854,7 @@ TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScree
         icons.Last()->SetTimer(23 * 3600 + 59 * 60);
     }
     Layout::Refresh(*Root);
-    ASSERT_EQ(icons[0]->Text->LineCount(), 2) << "stacked in the row above the board";
+    ASSERT_FALSE(icons[0]->HasClock()) << "without its clock in the row above the board";
     bars->OffersParent->RemoveOfferView(icons[0]);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     Localization::SetLanguage("English");
@@ -875,6 +863,7 @@ TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScree
     won->SetTimer(23 * 3600 + 59 * 60);
     Layout::Refresh(*Root);
     ASSERT_EQ(won, icons[0]) << "the same icon, back from the pool";
+    EXPECT_TRUE(won->HasClock());
     EXPECT_EQ(won->Text->LineCount(), 1);
     EXPECT_FLOAT_EQ(won->Self().Height(), OfferIngameWidget::Height(1));
     EXPECT_TRUE(won->Text->FitsItsRect());
@@ -963,7 +952,9 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeInARowBelow
                     const List<Rect> taken{bars->Self().Find("Exit")->WorldRect(),
                                            bars->CoinsBarView->Self().WorldRect(), combo};
                     for (const Handle<OfferIngameWidget>& icon : icons) {
-                        EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
+                        // A row too narrow for the clocks on one line goes without them, all together.
+                        EXPECT_EQ(icon->Text->Text(),
+                                  (icons[0]->HasClock() ? clock : "") + NumberExtensions::ToTimer(icon->Seconds()));
                         EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
                         EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
                         const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;

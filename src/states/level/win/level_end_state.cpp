@@ -9,6 +9,7 @@
 #include "ecs/easter_baskets_context.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/level_state.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "events/lava/lava_event_controller.h"
 #include "foundation/injection/scene_object_container.h"
@@ -117,8 +118,13 @@ void LevelEndState::Exit() {
     _levelEnd.Unsubscribe();
 
     const bool wasNewTutorial = _tutorialInfo.IsTutorial && !_tutorialInfo.IsCompleted;
-    if (wasNewTutorial || _nextLevelIsTutorial || _suggestions.SelectedLevel || _transitionedToNextLevel ||
-        !_gameplayWinView) {
+    const bool leavesForLevel = _nextLevelIsTutorial || _suggestions.SelectedLevel || _transitionedToNextLevel;
+    if (wasNewTutorial || leavesForLevel || !_gameplayWinView) {
+        // The last lesson's win is torn down at once as every lesson's is, yet it leads into the menu as other wins
+        // do: the screen as it stands fades away above the menu rather than going in a cut.
+        if (wasNewTutorial && !leavesForLevel && _gameplayWinView) {
+            Engine::Drawable::HoldPicture(0, GameplayWinView::HideDuration);
+        }
         return _levelEnd.Cleanup();
     }
 

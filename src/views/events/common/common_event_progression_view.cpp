@@ -3,6 +3,7 @@
 #include "content/configs/game_difficulty_config.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "views/events/common/event_progression_level_view.h"
 #include "views/events/event_info_view.h"
 
@@ -132,6 +133,11 @@ void CommonEventProgressionView::Build() {
     track->Type = ImageType::Tiled;
     _line = track->Self();
     _line->SetAnchor({0.5f, 0});
+    // The road is what the window is read by, kerb to kerb: the medal plates keep off it, as off its title, rather
+    // than hang over its edge and the next stop's gift.
+    const auto road = Kit::Group(this, "Road").Width(TrackWidth).FillHeight(0, RoadFoot);
+    Kit::MarkLandmark(*road);
+    road->Get<Landmark>()->SeenWhole = true;
     for (int pair = 0; pair < SightPairs; ++pair) {
         const float depth = SightStep * (static_cast<float>(pair) + 0.5f);
         // The runner stands on the left. Its side's sights stand half a step off the stands, so that while one fades

@@ -71,7 +71,7 @@ Promise<> DiggingEventState::ShowInfoView() {
 
 void DiggingEventState::ShowTreasuresText() {
     const auto floating = _scene.TryGetObject<FloatingTextWindow>();
-    if (!floating || !_window) return;
+    if (!floating || !_window || !_payload.Event || !MainView().FoundTreasuresGroupRt) return;
     const std::string& term = _payload.Event->Data->FindAllTreasuresTerm;
     // As the tap without pickaxes, a term the game has no words for says nothing: not even an empty plate rises.
     if (!Localization::HasTerm(term)) return;

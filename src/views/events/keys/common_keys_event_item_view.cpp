@@ -14,8 +14,9 @@ void CommonKeysEventItemView::Build() {
     const Handle<Node> picture = LevelIconRect->Parent();
     picture->SetAnchoredY(50);
     _keys = Kit::View<KeySlotsView>(picture->Parent(), 80).Bottom(52);
-    // How many keys a level has given is what the player looks for on its card: what stands over the window for a
-    // while, such as the medal plates, keeps off them.
+    // How many keys a level has given is what the player looks for on its card. The medal plates' places over the
+    // window stand clear of the row as it is laid out now; marked, it stays clear of what stands over the window for
+    // a while should the card's layout bring it under one.
     Kit::MarkLandmark(_keys->Self());
 }
 

@@ -7,9 +7,11 @@ namespace Code {
 
 struct LeagueData;
 
-/// The leagues event's start popup, in the colours of the player's league.
+/// The leagues event's start popup, in the colours of the player's league. Its cross leads into the week's window as
+/// Play does; the back key closes it alone.
 class LeaguesEventPopupView : public EventPopupView {
 public:
+    LeaguesEventPopupView() { _crossLeadsOn = true; }
     void SetLeague(const LeagueData& league);
 
 private:

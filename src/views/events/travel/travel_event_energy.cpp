@@ -179,7 +179,8 @@ void TravelEventMainState::OnEnergyRewardAnimate(int amount, Vector2 start, Prom
     const int max = _payload.Event->GetEnergy().second;
     const int shown = _reserved != -1 ? _reserved : _payload.Event->GetEnergy().first;
     const int icons = std::max(0, std::min(shown + amount, max) - shown);
-    if (!window || !_energyView || icons == 0) {
+    // A map that says the journey is over shows no energy bar to fly to: the energy is counted at once.
+    if (!window || !_energyView || icons == 0 || !MainView().EnergyContainerRect->ActiveInHierarchy()) {
         _reserved = -1;
         UpdateEnergyUI();
         promise.Resolve();

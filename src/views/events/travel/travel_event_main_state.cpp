@@ -191,8 +191,16 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
 
     const bool hasNextStage = static_cast<bool>(currentView);
     const int openedStage = progress.CurrentStage;
+    // A stage won as the journey ran out is paid on a map that opens already saying it is over, with no energy or time
+    // left to show, and the stage that will not come under its clouds; the way to the gallery waits until it is paid.
+    if (hasNextStage && SecondsLeft() <= 0) {
+        MainView().SetDoneReady(false);
+        MainView().ShowEnded(event->Data->TitleTerm, std::string(TimeUpTerm()), currentView);
+    }
     const auto finished = co_await MainView().SetStageOpen(openedStage, hasNextStage).While(visit);
     if (!finished) {
+        // With no island of the stage to pay from, nothing is left to wait for.
+        MainView().SetDoneReady(true);
         if (!hasNextStage) event->CompleteEvent();
         co_return;
     }
@@ -205,12 +213,12 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
             co_await _claimRewardView.ShowRewardView(rewards, at, StageGift).While(visit);
         }
         ReleaseEnterBlock();
-        // A journey over has no level left to play: the window says it is over, with the gift opened, and its next
-        // stage is only shown.
+        // A journey over has no level left to play: the window says it is over, with the gift opened, and the stage
+        // that will not come stays under its clouds.
         if (SecondsLeft() <= 0) {
             _settled = true;
-            ShowEndIfOver();
-            co_await MainView().ShowStageAtRest(openedStage, spawnClouds).While(visit);
+            ShowEndIfOver(true);
+            MainView().SetDoneReady(true);
         } else {
             co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
         }
@@ -335,9 +343,9 @@ bool TravelEventMainState::IsOver() const {
 // A window left open over the journey's end, with nothing left to pay, has no level to start and no time to count: it
 // says the journey is over, and its way on leads to the gallery. It waits for the map to come to rest, since the
 // change moves the map's foot.
-void TravelEventMainState::ShowEndIfOver() {
+void TravelEventMainState::ShowEndIfOver(bool smoothly) {
     if (!_settled || !IsOver()) return;
-    MainView().ShowEnded(_payload.Event->Data->TitleTerm, _current);
+    MainView().ShowEnded(_payload.Event->Data->TitleTerm, std::string(TimeUpTerm()), _current, smoothly);
 }
 
 }  // namespace Code

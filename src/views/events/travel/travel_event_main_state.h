@@ -44,7 +44,7 @@ private:
     void OnInfoClick() override { ShowInfo(); }
     void OnSecondTick() override;
     bool IsOver() const;
-    void ShowEndIfOver();
+    void ShowEndIfOver(bool smoothly = false);
 
     Promise<> ShowInfo();
     /// Gives the current item, if any.

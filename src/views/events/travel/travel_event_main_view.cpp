@@ -86,8 +86,8 @@ void TravelEventMainView::Build() {
     _cloudsBack = bank;
     Kit::Rounded(bank, Theme::White.WithAlpha(0.85f), 80).Fill();
     const auto lock = Kit::Row(bank, 16).HugWidth().Height(100);
-    Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
-    Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
+    _bankLock = Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet)->Self();
+    _bankText = Kit::Text(lock, BankTerm, Theme::Strong.In(Theme::Quiet)).HugWidth();
     const auto puffs = Kit::Group(clouds, "Puffs").FillWidth(40).FillHeight(BankTop, BankFoot);
     _leftClouds = {Kit::View<CloudView>(puffs, 200).Left(30).AtY(10)};
     _rightClouds = {Kit::View<CloudView>(puffs, 160).Right(40).AtY(30)};
@@ -119,12 +119,15 @@ void TravelEventMainView::BuildFinished(Kit::Box sheet) {
     _finishedText = Kit::Text(note, {}, Theme::Strong).FillWidth(Theme::Margin).FillHeight(8, 8 + Theme::Lip);
     const auto done = Kit::TextButton(finished, "Done", "travel_event.to_gallery").Bottom(0);
     done->OnClick.Connect(this, OnDoneClick);
+    _doneButton = done;
     finished.Hidden();
 }
 
 void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm) {
     _allCompleted = allCompleted;
     _endedTitleTerm.clear();
+    _bankLock->SetActive(true);
+    _bankText->SetTerm(BankTerm);
     _timer->Self().SetActive(true);
     EnergyContainerRect->SetActive(true);
     ShowFinished(allCompleted);
@@ -151,26 +154,91 @@ float TravelEventMainView::LowestReachNow() const {
     return _endedTitleTerm.empty() ? LowestReach : LowestReachOver;
 }
 
-void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current) {
+namespace {
+
+Handle<CanvasGroup> GroupOf(Node& node) {
+    const Handle<CanvasGroup> group = node.Get<CanvasGroup>();
+    return group ? group : node.Add<CanvasGroup>();
+}
+
+}  // namespace
+
+void TravelEventMainView::ShowEnded(std::string titleTerm, std::string timeUpTerm,
+                                    Handle<TravelEventMainItemView> current, bool smoothly) {
     if (!_endedTitleTerm.empty()) return;
     _endedTitleTerm = std::move(titleTerm);
+    _timeUpTerm = std::move(timeUpTerm);
+    if (!smoothly) return LayOutEnded(current);
+    // In sight, the timer, the energy bar and the Play fade out before the map settles into its new bounds, and the
+    // note that the journey is over fades in over the way on, rather than one frame swapping them all.
+    _scrollRect->SetEnabled(false);
+    _endedTween.Kill();
+    _endedTween = Tweens::Sequence(CurrentUse());
+    for (const Handle<Node>& going :
+         {Handle<Node>(_timer->Self()), EnergyContainerRect, Handle<Node>(_playButton->Self())}) {
+        if (going && going->ActiveSelf()) _endedTween.Join(Tweens::Fade(GroupOf(*going), 0, EndedFade));
+    }
+    _endedTween.AppendCallback([this, current] {
+        // The island the map rests on glides to its new place from where it stood: its depth under the window's top is
+        // kept for the first frame, though the map's top moves up as the energy bar goes.
+        const Handle<TravelEventMainItemView> rest = LastWon(current);
+        const auto standing = [this](const TravelEventMainItemView& item) {
+            return -_map->OffsetMax().y + _content->Height() - item.Self().AnchoredPosition().y -
+                   _content->AnchoredPosition().y;
+        };
+        const float before = rest ? standing(*rest) : 0;
+        LayOutEnded(current);
+        for (const Handle<Node>& gone :
+             {Handle<Node>(_timer->Self()), EnergyContainerRect, Handle<Node>(_playButton->Self())}) {
+            if (gone) GroupOf(*gone)->Alpha = 1;
+        }
+        GroupOf(*_finished)->Alpha = 0;
+        Tween settle = Tweens::Sequence(CurrentUse()).Append(Tweens::Fade(GroupOf(*_finished), 1, EndedFade));
+        if (rest) {
+            const float target = _content->AnchoredPosition().y;
+            _content->SetAnchoredY(target + standing(*rest) - before);
+            settle.Join(Tweens::AnchorMoveY(_content, target, EndedFade));
+        }
+        settle.OnComplete(CurrentUse(), [scroll = _scrollRect] { scroll->SetEnabled(true); });
+        _endedTween = settle;
+    });
+}
+
+void TravelEventMainView::LayOutEnded(Handle<TravelEventMainItemView> current) {
     // Nor energy to play with.
     _timer->Self().SetActive(false);
     EnergyContainerRect->SetActive(false);
     WriteEnded();
-    // Nor a level to play: the island that was one lies locked with those after it.
-    if (current) current->LevelView()->PutOutOfPlay();
-    // Nor a stage to come: no clouds promise one, no route runs on into them, and the map keeps no place for it above
-    // the last island, as a journey's last stage does.
-    SetCloudsState(false);
+    // A stage reached only as time ran out, none of it won, will not come: it stays under the clouds, which the route
+    // from the last island won runs into, and the map ends above them. Nor does a stage after it wait there.
     const bool hadNextStage = _hasNextStage && !_views.IsEmpty();
     if (hadNextStage) {
         _views[0]->SetDashesAlpha(0);
         _views[0]->Self().SetActive(false);
     }
-    // The map is shorter by the note: its islands are spaced for it again, and it rests on the last island won, the
-    // journey's end, rather than on the one that can no longer be played. The energy bar has gone from over its top.
-    if (ShowFinished(true) || hadNextStage) Rebuild(false, false);
+    const bool isUnreached =
+        current && current->LevelView()->IndexLevel() == 0 && current->LevelView()->IndexStage() > 0;
+    if (isUnreached) {
+        // The clouds promise no stage any more: they say why it was not reached.
+        _bankLock->SetActive(false);
+        _bankText->SetTerm(_timeUpTerm);
+        const int stage = current->LevelView()->IndexStage();
+        for (const auto& item : _views) {
+            if (item != current && item->LevelView()->IndexStage() == stage) item->Self().SetActive(false);
+        }
+        current->SetEmpty();
+        current->SetDashesAlpha(1);
+    } else if (current) {
+        // Nor a level to play: the island that was one lies locked with those after it.
+        current->LevelView()->PutOutOfPlay();
+    }
+    // Otherwise no clouds promise a stage to come, no route runs on into them, and the map keeps no place for one above
+    // the last island, as a journey's last stage does. The map is shorter by the note: its islands are spaced for it
+    // again, and it rests on the last island won, the journey's end, rather than on the one that can no longer be
+    // played. The energy bar has gone from over its top.
+    ShowFinished(true);
+    Rebuild(isUnreached, false);
+    SetCloudsState(isUnreached);
     ScrollTo(LastWon(current));
 }
 
@@ -237,8 +305,14 @@ void TravelEventMainView::SetCloudsState(bool isActive) {
         }
     }
     if (!isActive || _views.IsEmpty()) return;
-    // Over the place of the next stage, at the top of the map.
-    const Handle<TravelEventMainItemView> next = _views[0];
+    // Over the place of the next stage, at the top of the map: the highest slot shown empty.
+    Handle<TravelEventMainItemView> next = _views[0];
+    for (const auto& item : _views) {
+        if (item->Self().ActiveSelf() && !item->LevelView()->Self().ActiveSelf()) {
+            next = item;
+            break;
+        }
+    }
     const float itemY = next->Self().AnchoredPosition().y;
     const float foot = PlaceCloudsOver(itemY);
     if (!next->LevelView()->Self().ActiveSelf()) next->RunRouteUpTo(foot - itemY + RouteUnderBank);
@@ -277,7 +351,8 @@ void TravelEventMainView::Update() {
     // The map cannot be pulled far past its top, where the next stage's clouds lie, nor past its bottom.
     const float y = _content->AnchoredPosition().y;
     const float held = std::clamp(y, -ScrollRestrictAmount, EndPosition() + ScrollRestrictAmount);
-    if (held != y) _content->SetAnchoredY(held);
+    // The map gliding into the bounds of a journey over is not held back: it starts from where it stood.
+    if (held != y && !_endedTween.IsActive()) _content->SetAnchoredY(held);
     FadeStopsUnderTheFoot();
 }
 
@@ -354,6 +429,12 @@ Promise<Handle<TravelEventMainItemView>> TravelEventMainView::SetStageOpen(int o
         }
     }
     if (!finished) co_return finished;
+    // A map already laid out at the journey's end keeps the clouds over the stage that will not come: the island only
+    // opens its gift where it rests.
+    if (!_endedTitleTerm.empty()) {
+        co_await finished->LevelView()->ShowCompletion(true);
+        co_return finished;
+    }
     if (!hasNextStage) {
         ScrollTo(finished);
         co_return finished;
@@ -387,31 +468,6 @@ Promise<> TravelEventMainView::ShowStageOpen(int openedStage, Handle<TravelEvent
             SetCloudsState(spawnClouds);
         });
     return shown;
-}
-
-Promise<> TravelEventMainView::ShowStageAtRest(int openedStage, bool spawnClouds) {
-    _scrollRect->SetEnabled(false);
-    Handle<TravelEventMainItemView> first;
-    for (const auto& item : _views) {
-        if (item->LevelView()->IndexStage() != openedStage) continue;
-        first = item;
-        item->LevelView()->PutOutOfPlay();
-        item->LevelView()->Self().SetLocalScale(1);
-        item->SetDashesAlpha(1);
-    }
-    // The route on to the stage after it runs in under the clouds that stay, while the journey has time for it.
-    if (spawnClouds && _endedTitleTerm.empty() && !_views.IsEmpty()) _views[0]->SetDashesAlpha(0.5f);
-    PlayButtonRect->SetLocalScale(1);
-    // The clouds, laid again over the stage's first island, part where they lie.
-    if (first) {
-        ResetClouds();
-        _clouds->SetActive(true);
-        PlaceCloudsOver(first->Self().AnchoredPosition().y);
-        co_await AnimateClouds({}).While(CurrentUse());
-    }
-    ResetClouds();
-    SetCloudsState(spawnClouds && _endedTitleTerm.empty());
-    _scrollRect->SetEnabled(true);
 }
 
 Promise<> TravelEventMainView::AnimateClouds(Handle<TravelEventMainItemView> currentView) {
@@ -508,7 +564,9 @@ Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
 
 void TravelEventMainView::SetPlayReady(bool isReady) {
     if (std::exchange(_playWaits, !isReady) == !isReady) return;
-    _playButton->SetTone(isReady ? Theme::Green : Theme::Muted);
+    // The next level is there to play, only not yet: a grey Play would say it is locked or out of reach. It keeps its
+    // green, takes no press, and pops once the map takes taps.
+    _playButton->Interactable = isReady;
     if (!isReady) return;
     Tweens::Kill(*PlayButtonRect);
     PlayButtonRect->SetLocalScale(1);
@@ -517,10 +575,21 @@ void TravelEventMainView::SetPlayReady(bool isReady) {
         .Append(Tweens::Scale(PlayButtonRect, 1, 0.1f));
 }
 
+void TravelEventMainView::SetDoneReady(bool isReady) {
+    _doneButton->SetTone(isReady ? Theme::Green : Theme::Muted);
+}
+
 List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     _showSequence.Kill();
     _playWaits = false;
-    _playButton->SetTone(Theme::Green);
+    _playButton->Interactable = true;
+    _doneButton->SetTone(Theme::Green);
+    // An end cut short leaves nothing faded for the window's next use.
+    _endedTween.Kill();
+    for (const Handle<Node>& faded :
+         {Handle<Node>(_timer->Self()), EnergyContainerRect, Handle<Node>(_playButton->Self()), _finished}) {
+        if (const Handle<CanvasGroup> group = faded->Get<CanvasGroup>()) group->Alpha = 1;
+    }
     _cloudsTween.Kill();
     ResetClouds();
     for (const auto& item : _views) {

@@ -28,8 +28,12 @@ public:
     void Setup(bool allCompleted, std::string_view finishedTerm);
     /// A journey whose time is up says that the one of `titleTerm` is over, in the language shown, where its play
     /// button and its timer stood, over the way back to the gallery. The map, whose foot moves up, rests on `current`
-    /// again, or on its last island without one.
-    void ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current);
+    /// again, or on its last island without one. Clouds over a stage that will not come say `timeUpTerm`, as the
+    /// window's timer does. `smoothly`, in sight, the change fades and glides rather than swaps.
+    void ShowEnded(std::string titleTerm, std::string timeUpTerm, Handle<TravelEventMainItemView> current,
+                   bool smoothly = false);
+    /// The way on from a journey over waits grey while its window still pays what it owes.
+    void SetDoneReady(bool isReady);
     /// Items are spawned from the top of the map down: the newest first, map index 0 last.
     Handle<TravelEventMainItemView> SpawnView(int index);
     void Rebuild(bool hasNextStage, bool isEnergy);
@@ -45,14 +49,11 @@ public:
     /// Resolves with the last level of the finished stage, or empty.
     Promise<Handle<TravelEventMainItemView>> SetStageOpen(int openedStage, bool hasNextStage);
     Promise<> ShowStageOpen(int openedStage, Handle<TravelEventMainItemView> currentView, bool spawnClouds);
-    /// As `ShowStageOpen`, for a journey over: the clouds part from over the stage, whose islands lie there at rest,
-    /// none popping in or standing larger as a level to play would, and the map stays where it is.
-    Promise<> ShowStageAtRest(int openedStage, bool spawnClouds);
     Promise<> ShowStageAnimation(int stage, bool spawnClouds);
     void HideStageViews(int stage);
     void HideDashes(int stage);
-    /// While the ship sails on to its next island, the play button waits grey, as a tap on it would; it turns ready
-    /// with a pop once the ship has landed.
+    /// While the ship sails on to its next island, the play button keeps its green but takes no press, as the map
+    /// takes no taps; it turns ready with a pop once the ship has landed.
     void SetPlayReady(bool isReady);
     /// Gives the items back for recycling.
     List<Handle<TravelEventMainItemView>> Dispose();
@@ -77,6 +78,7 @@ private:
     /// The island won just before `current`; `current` itself when it is the first.
     Handle<TravelEventMainItemView> LastWon(Handle<TravelEventMainItemView> current) const;
     void WriteEnded();
+    void LayOutEnded(Handle<TravelEventMainItemView> current);
 
     Handle<Node> _map;
     Handle<Engine::ScrollRect> _scrollRect;
@@ -90,6 +92,11 @@ private:
     Handle<LineAnimationView> _lineAnimationView;
     Handle<Kit::PushButton> _playButton;
     Handle<Node> _finished;
+    Handle<Kit::PushButton> _doneButton;
+    /// The words on the bank of clouds, and the lock beside them.
+    Handle<Node> _bankLock;
+    Handle<Label> _bankText;
+    static constexpr std::string_view BankTerm = "travel_event.next_stage";
     Handle<Label> _finishedText;
     List<Handle<TravelEventMainItemView>> _views;
     float _topPadding = 200;
@@ -100,10 +107,14 @@ private:
     bool _isEnergy = false;
     /// The title of the journey whose time is up; empty while it runs.
     std::string _endedTitleTerm;
+    /// What the clouds say once the journey is over.
+    std::string _timeUpTerm;
     /// From one level to the next: less than an item's height where the map is short.
     float _spacing;
     Tween _showSequence;
     Tween _cloudsTween;
+    Tween _endedTween;
+    static constexpr float EndedFade = 0.3f;
     bool _playWaits = false;
 };
 

@@ -1,8 +1,10 @@
 #include "views/level/hud/gameplay_bars_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "foundation/utils/tween_extensions.h"
 #include "shop/offers/offers_container_view.h"
@@ -45,6 +47,7 @@ void GameplayBarsView::Build() {
     _exitButton = Kit::IconButton(column, "Exit", "glyph/house-fill", HudMetrics::ButtonSize)
                       .Left(Theme::Margin)
                       .Top(HudMetrics::ButtonTop);
+    _exitCanvasGroup = _exitButton->Self().Add<CanvasGroup>();
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
     // Small, in a row below the bars, on a band of their ground: the board starts below them on every window and kind
     // of level, and passes under them as it does under the bars. Their rows take the room of the menu's column, which
@@ -150,6 +153,14 @@ void GameplayBarsView::Awake() {
 void GameplayBarsView::SetExitButtonActive(bool isActive) {
     _exitButton->SetActive(isActive);
     PlaceLives();
+}
+
+void GameplayBarsView::SetExitWaits(bool waits) {
+    constexpr float Dimmed = 0.45f;
+    constexpr float DimDuration = 0.12f;
+    if (std::exchange(_exitWaits, waits) == waits) return;
+    Tweens::Kill(_exitCanvasGroup);
+    Tweens::Fade(_exitCanvasGroup, waits ? Dimmed : 1.f, DimDuration);
 }
 
 void GameplayBarsView::FadeOut(float duration, bool keepStages) {

@@ -43,6 +43,9 @@ public:
     void Build();
 
     void SetExitButtonActive(bool isActive);
+    /// While the way out cannot be taken, as while a magnet still pulls, it stands dimmed, so that a tap on it is not
+    /// taken for one that was lost.
+    void SetExitWaits(bool waits);
     /// A level without the settings button at the right of the top row gives its place to the coins, so that the row
     /// stays balanced.
     void SetSettingsBeside(bool hasSettings);
@@ -96,6 +99,8 @@ private:
     Handle<Node> _lives;
     float _coinsX = 0;
     Handle<Button> _exitButton;
+    Handle<CanvasGroup> _exitCanvasGroup;
+    bool _exitWaits = false;
     Handle<Node> _bars;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;
