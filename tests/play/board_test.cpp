@@ -2262,6 +2262,73 @@ TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceA
                                   << Join(jumped, ", ");
 }
 
+// A bare board, of the gallery or the calendar, whose view cut its ends between two rows is not left sliced through a
+// row at both once icons and then a banner come in: the room they take in all reaches a whole end that the icons' own
+// room alone would not.
+TEST_P(OpeningUnderOffersTest, BoardsCutBetweenRowsAreNotSlicedAtBothEndsAsIconsAndABannerComeIn) {
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Ref<IConditionData>> withoutBanner = Configs().BannerAdsConfig->Conditions;
+    List<std::pair<std::string, LevelType>> levels;
+    for (const std::string& level : Configs().GameConfig->GetLevels()) levels.Add({level, Start->Type});
+    for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
+        for (const MonthConfigData& month : year.Months) {
+            const auto load = Container::Current()->Resolve<AssetProvider>()->Load<MonthLevelsData>(month.MonthAsset);
+            ASSERT_TRUE(Driver().WaitUntil([&] { return load.IsResolved(); }, 5)) << month.MonthAsset;
+            for (const std::string& level : load.Result()->Levels) levels.Add({level, LevelType::Calendar});
+        }
+    }
+    const auto sliced = [](std::optional<float> past) {
+        return past && *past > 0.05f && OffBetweenLines(*past) > CameraRules::ReadsAsEnding;
+    };
+    const Vector2Int window = GetParam();
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    List<std::string> both, jumped;
+    int clean = 0;
+    for (const auto& [level, type] : levels) {
+        const Ref<LevelData> data = LoadLevel(level);
+        ASSERT_TRUE(data) << level;
+        Start->LevelId = level;
+        Start->Type = type;
+        Screen::SetWindowSize(window.x, window.y);
+        Board().PlayerData.Model().LevelProgress.Remove(level);
+        Board().PlayerData.Model().CalendarLevelProgress.Remove(level);
+        Reenter();
+        Do("wait 3");
+        const EdgeTiles bare = EdgeTilesCut(*data);
+        const bool wasClean = !sliced(bare.Top) && !sliced(bare.Bottom);
+        List<Handle<OfferIngameWidget>> icons;
+        if (wasClean) {
+            ++clean;
+            const MetaCameraView& camera = *variables.CameraView;
+            const Vector2 before = camera.PictureCameraTransform().Position();
+            const float top = variables.SafeAreaTop;
+            const float bottom = variables.BarsSafeAreaBottom;
+            for (int icon = 0; icon < 3; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+            Do("wait 1.5");
+            Configs().BannerAdsConfig->Conditions.Clear();
+            Do("wait 2");
+            const EdgeTiles under = EdgeTilesCut(*data);
+            if (sliced(under.Top) && sliced(under.Bottom)) both.Add(level);
+            // Nor does it leap to an end farther off than the room they took in all, two rows and the quarter of one
+            // that an end counted whole may be off by.
+            const float taken =
+                2 * camera.CameraSize() *
+                (std::abs(variables.SafeAreaTop - top) + std::abs(variables.BarsSafeAreaBottom - bottom));
+            const float moved = Length(camera.PictureCameraTransform().Position() - before);
+            constexpr float Rows = 2.3f;
+            if (moved > taken + Rows) jumped.Add(level + " (" + std::to_string(moved) + " tiles)");
+        }
+        Configs().BannerAdsConfig->Conditions = withoutBanner;
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        if (!icons.IsEmpty()) Do("wait 2");
+    }
+    EXPECT_GT(clean, 100);
+    EXPECT_TRUE(both.IsEmpty()) << "slice a row at both ends: " << Join(both, ", ");
+    EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and two rows: "
+                                  << Join(jumped, ", ");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest,
                          testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(800, 1280)),
                          [](const testing::TestParamInfo<Vector2Int>& info) {

@@ -980,7 +980,8 @@ constexpr int ClearRank = 1;
 constexpr int NoClearCut = std::numeric_limits<int>::max();
 
 BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, float before, float size, float top,
-                              float bottom, bool clearOnly = false, bool framed = true, bool eitherEnd = false) {
+                              float bottom, bool clearOnly = false, bool framed = true,
+                              std::optional<FramedBetweenBars> eitherEnd = std::nullopt) {
     // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
     constexpr float Slack = 0.3f;
     const float low = position.y - before * (1 - 2 * bottom);
@@ -1007,7 +1008,8 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         float Moved = 0;
     };
     std::optional<Choice> best;
-    const auto weigh = [&](float middle, bool onlyClear, float within = std::numeric_limits<float>::infinity()) {
+    const auto weigh = [&](float middle, bool onlyClear, float within = std::numeric_limits<float>::infinity(),
+                           float from = 0) {
         CameraPlacement view{CameraExtensions::FrameOnBoard(variables, size, {position.x, middle}), size};
         // Across, the view frames the board as ever. Up, it stands on that middle, which keeps the edge of an end that
         // stays whole clear of the soft edge where a frame on the board would take it under that, and comes to rest on
@@ -1020,7 +1022,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         if (onlyClear && !clear) return;
         const Move cut = clear ? *clear : CutAtEnds(variables, view, true).value_or(Move{0, 4});
         view.Position.y += cut.By;
-        if (std::abs(view.Position.y - position.y) > within) return;
+        if (std::abs(view.Position.y - from) > within) return;
         // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
         const Rect shown = ShownBetweenBars(variables, view);
         constexpr float Sliver = 0.05f;
@@ -1038,13 +1040,17 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
     };
     for (const float middle : middles) weigh(middle, clearOnly);
     // Where none of those cuts the rows between two, the view may stand with either end whole instead, as asked, where
-    // that end lies within the room that the bars took or gave, and two rows: a board far taller than the view does not
-    // leap to an end of it, away from the tiles the player was looking at.
+    // that end lies within the room that the bars took or gave since the view was framed where it stood, all of it, two
+    // rows, and the quarter of one by which an end that counts as whole may be off: a board far taller than the view
+    // does not leap to an end of it, away from the tiles the player was looking at, and bars that come in one after
+    // another, as icons and then a banner, reach an end that either alone would not.
     if (eitherEnd && !(topWhole && footWhole) && (!best || best->Rank > ClearRank)) {
-        const float room =
-            2 * size * (std::abs(variables.SafeAreaTop - top) + std::abs(variables.BarsSafeAreaBottom - bottom)) + 2;
-        weigh(board.Max().y + soft - half, true, room);
-        weigh(board.Min.y - soft + half, true, room);
+        const float room = 2 * size *
+                               (std::abs(variables.SafeAreaTop - eitherEnd->Top) +
+                                std::abs(variables.BarsSafeAreaBottom - eitherEnd->Bottom)) +
+                           2 + Slack;
+        weigh(board.Max().y + soft - half, true, room, eitherEnd->Position.y);
+        weigh(board.Min.y - soft + half, true, room, eitherEnd->Position.y);
     }
     if (!best) return {position, NoClearCut};
     return {best->Position, best->Rank};
@@ -1057,7 +1063,7 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 }
 
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
-                                 float farthest, bool reshaped) {
+                                 float farthest, bool reshaped, std::optional<FramedBetweenBars> since) {
     // A board that showed whole and still fits so stands on its middle between the new bars, where a view that holds
     // it all comes to rest.
     const Rect board = Board(variables);
@@ -1164,8 +1170,8 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     // Where no size that it may take cuts the rows between two, as where bars that came in, a banner's strip under the
     // boosters among them, leave room for no whole number of rows at the sizes that keep every column, the view keeps
     // its size and stands with either end whole, and a little room past it, for a cut between two rows at the other.
-    const BarsMove atAnEnd =
-        ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom, true, true, true);
+    const BarsMove atAnEnd = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom, true, true,
+                                                  since.value_or(FramedBetweenBars{now.Position, top, bottom}));
     if (atAnEnd.Rank <= ClearRank) return {atAnEnd.Position, now.Size};
     if (rowsNearest) return *rowsNearest;
     return {kept.Position, now.Size};

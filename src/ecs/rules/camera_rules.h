@@ -161,6 +161,12 @@ std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlaceme
 /// than both, then the one that shows the most tiles, then the nearest: a board that no longer fits is cut at the end
 /// with fewer tiles, and no end that showed whole goes under a bar while the view leaves room at the other.
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
+/// Where a view stood as the game framed it, and between which bars.
+struct FramedBetweenBars {
+    Vector2 Position{};
+    float Top = 0;
+    float Bottom = 0;
+};
 /// The same for the view that the game framed the board at, which keeps its size where its rows at the ends are then
 /// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a
 /// board that showed whole draws out to show whole still, no farther than `farthest`; another view draws in or out, by
@@ -171,9 +177,12 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// between two where the view stands, the end that showed whole stays so, at the one whose other end is cut nearest
 /// that; a view that showed neither end whole is framed from the board's middle, cut between two rows at both. Where
 /// none of that cuts the rows between two, the view keeps its size and stands with either end whole, and a little room
-/// past it, so that the other end is.
+/// past it, so that the other end is, where that end lies within the room that the bars took or gave, in all, since the
+/// view stood at `since` between the bars there, and two rows; with none, since it stood at `now` between the bars as
+/// they are.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
-                                 float farthest, bool reshaped = false);
+                                 float farthest, bool reshaped = false,
+                                 std::optional<FramedBetweenBars> since = std::nullopt);
 /// What a view standing there shows between the bars, in the world.
 Rect ShownBy(const GameVariables& variables, CameraPlacement view);
 /// Whether a view can rest where it stands across this window, as the window's shape decides what it holds across at
