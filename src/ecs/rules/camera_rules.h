@@ -178,8 +178,8 @@ struct FramedBetweenBars {
 /// that; a view that showed neither end whole is framed from the board's middle, cut between two rows at both. Where
 /// none of that cuts the rows between two, the view keeps its size and stands with either end whole, and a little room
 /// past it, so that the other end is, where that end lies within the room that the bars took or gave, in all, since the
-/// view stood at `since` between the bars there, and two rows; with none, since it stood at `now` between the bars as
-/// they are.
+/// view stood at `since` between the bars there, two rows, and the share of a tile by which an end counted whole may
+/// be off; with none, since it stood at `now` between `top` and `bottom`.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
                                  float farthest, bool reshaped = false,
                                  std::optional<FramedBetweenBars> since = std::nullopt);
