@@ -2190,6 +2190,202 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShippedOpeningTest,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// A gallery board opened under the icons of running offers and a banner cuts its rows between two as a bare one does,
+// moved by whole rows onto a move where the view cut so shows none, rather than through a row's face for a move in
+// sight, with a move still in sight; and icons and a banner that come after the opening move the view by no more than
+// the room they take, and two rows.
+class OpeningUnderOffersTest : public BoardTest, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(OpeningUnderOffersTest, GalleryBoardsOpenCutBetweenRowsAndKeepTheirPlaceAsOffersComeIn) {
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Ref<IConditionData>> withoutBanner = Configs().BannerAdsConfig->Conditions;
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    const Vector2Int window = GetParam();
+    const auto sliced = [](std::optional<float> past) {
+        return past && *past > 0.05f && OffBetweenLines(*past) > CameraRules::ReadsAsEnding;
+    };
+    const auto comeIn = [&] {
+        List<Handle<OfferIngameWidget>> icons;
+        for (int icon = 0; icon < 3; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+        Do("wait 1.5");
+        Configs().BannerAdsConfig->Conditions.Clear();
+        Do("wait 2");
+        return icons;
+    };
+    const auto goAgain = [&](const List<Handle<OfferIngameWidget>>& icons) {
+        Configs().BannerAdsConfig->Conditions = withoutBanner;
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        Do("wait 2");
+    };
+    List<std::string> cut, idle, jumped;
+    for (const std::string& level : Configs().GameConfig->GetLevels()) {
+        const Ref<LevelData> data = LoadLevel(level);
+        ASSERT_TRUE(data) << level;
+        Start->LevelId = level;
+        Screen::SetWindowSize(window.x, window.y);
+        const auto open = [&] {
+            Board().PlayerData.Model().LevelProgress.Remove(level);
+            Reenter();
+            Do("wait 3");
+        };
+        // Under them from the start.
+        List<Handle<OfferIngameWidget>> icons = comeIn();
+        open();
+        const EdgeTiles edges = EdgeTilesCut(*data);
+        if (sliced(edges.Top) || sliced(edges.Bottom)) cut.Add(level);
+        const CameraPlacement opened{variables.CameraView->PictureCameraTransform().Position(),
+                                     variables.CameraView->CameraSize()};
+        if (CameraRules::FreeArrowsShown(
+                variables, opened,
+                EcsExtensions::FreeArrowCells(Level(), *Container::Current()->Resolve<LevelImageContext>())) == 0)
+            idle.Add(level);
+        goAgain(icons);
+        // Coming in after.
+        open();
+        const MetaCameraView& camera = *variables.CameraView;
+        const Vector2 before = camera.PictureCameraTransform().Position();
+        const float top = variables.SafeAreaTop;
+        const float bottom = variables.BarsSafeAreaBottom;
+        icons = comeIn();
+        const float taken = 2 * camera.CameraSize() *
+                            (std::abs(variables.SafeAreaTop - top) + std::abs(variables.BarsSafeAreaBottom - bottom));
+        const float moved = Length(camera.PictureCameraTransform().Position() - before);
+        constexpr float Rows = 2;
+        if (moved > taken + Rows) jumped.Add(level + " (" + std::to_string(moved) + " tiles)");
+        goAgain(icons);
+    }
+    // A 3:4 window holds no whole number of rows between them at some sizes that keep the columns cut clearly.
+    if (window.x * 2 < window.y) EXPECT_TRUE(cut.IsEmpty()) << "slice a row at an end: " << Join(cut, ", ");
+    EXPECT_TRUE(idle.IsEmpty()) << "open under them with no move in sight: " << Join(idle, ", ");
+    EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and two rows: "
+                                  << Join(jumped, ", ");
+}
+
+// A bare board, of the gallery or the calendar, whose view cut its ends between two rows is not left sliced through a
+// row at both once icons and then a banner come in: the room they take in all reaches a whole end that the icons' own
+// room alone would not.
+TEST_P(OpeningUnderOffersTest, BoardsCutBetweenRowsAreNotSlicedAtBothEndsAsIconsAndABannerComeIn) {
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Ref<IConditionData>> withoutBanner = Configs().BannerAdsConfig->Conditions;
+    List<std::pair<std::string, LevelType>> levels;
+    for (const std::string& level : Configs().GameConfig->GetLevels()) levels.Add({level, Start->Type});
+    for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
+        for (const MonthConfigData& month : year.Months) {
+            const auto load = Container::Current()->Resolve<AssetProvider>()->Load<MonthLevelsData>(month.MonthAsset);
+            ASSERT_TRUE(Driver().WaitUntil([&] { return load.IsResolved(); }, 5)) << month.MonthAsset;
+            for (const std::string& level : load.Result()->Levels) levels.Add({level, LevelType::Calendar});
+        }
+    }
+    const auto sliced = [](std::optional<float> past) {
+        return past && *past > 0.05f && OffBetweenLines(*past) > CameraRules::ReadsAsEnding;
+    };
+    const Vector2Int window = GetParam();
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    List<std::string> both, jumped;
+    int clean = 0;
+    for (const auto& [level, type] : levels) {
+        const Ref<LevelData> data = LoadLevel(level);
+        ASSERT_TRUE(data) << level;
+        Start->LevelId = level;
+        Start->Type = type;
+        Screen::SetWindowSize(window.x, window.y);
+        Board().PlayerData.Model().LevelProgress.Remove(level);
+        Board().PlayerData.Model().CalendarLevelProgress.Remove(level);
+        Reenter();
+        Do("wait 3");
+        const EdgeTiles bare = EdgeTilesCut(*data);
+        const bool wasClean = !sliced(bare.Top) && !sliced(bare.Bottom);
+        List<Handle<OfferIngameWidget>> icons;
+        if (wasClean) {
+            ++clean;
+            const MetaCameraView& camera = *variables.CameraView;
+            const Vector2 before = camera.PictureCameraTransform().Position();
+            const float top = variables.SafeAreaTop;
+            const float bottom = variables.BarsSafeAreaBottom;
+            for (int icon = 0; icon < 3; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+            Do("wait 1.5");
+            Configs().BannerAdsConfig->Conditions.Clear();
+            Do("wait 2");
+            const EdgeTiles under = EdgeTilesCut(*data);
+            if (sliced(under.Top) && sliced(under.Bottom)) both.Add(level);
+            // Nor does it leap to an end farther off than the room they took in all, two rows and the quarter of one
+            // that an end counted whole may be off by.
+            const float taken =
+                2 * camera.CameraSize() *
+                (std::abs(variables.SafeAreaTop - top) + std::abs(variables.BarsSafeAreaBottom - bottom));
+            const float moved = Length(camera.PictureCameraTransform().Position() - before);
+            constexpr float Rows = 2.3f;
+            if (moved > taken + Rows) jumped.Add(level + " (" + std::to_string(moved) + " tiles)");
+        }
+        Configs().BannerAdsConfig->Conditions = withoutBanner;
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        if (!icons.IsEmpty()) Do("wait 2");
+    }
+    EXPECT_GT(clean, 100);
+    EXPECT_TRUE(both.IsEmpty()) << "slice a row at both ends: " << Join(both, ", ");
+    EXPECT_TRUE(jumped.IsEmpty()) << "move farther than the icons and a banner take, and two rows: "
+                                  << Join(jumped, ", ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderOffersTest,
+                         testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(800, 1280)),
+                         [](const testing::TestParamInfo<Vector2Int>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+// On a 3:4 window, bare, a board too tall for the start size opens with every column in view: one with room for its
+// foot whole at a size near the start opens so, cut between two rows at its top only, rather than drawn out and cut at
+// both ends; and one wider than the window, cut at both ends between two rows with a move in sight, shows as many
+// columns whole as the start size holds, not moved in or across onto a view that hides some.
+TEST_F(BoardTest, TallBoardsOnAThreeByFourWindowOpenWithEveryColumnAndCutWhereTheyRead) {
+    struct Case {
+        const char* Level;
+        bool OneEnd;
+        // The columns shown whole between the window's sides, where not every one shows.
+        int Columns;
+    };
+    constexpr Case Cases[] = {{"level_owl", true, 0},
+                              {"level_backpack", true, 0},
+                              {"level_grapes", true, 0},
+                              {"level_sloth", false, 15},
+                              {"level_classical_building", false, 15},
+                              {"level_beetle", false, 15}};
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    constexpr float Sliver = 0.05f;
+    for (const Case& test : Cases) {
+        SCOPED_TRACE(test.Level);
+        const Ref<LevelData> data = LoadLevel(test.Level);
+        ASSERT_TRUE(data);
+        Start->LevelId = test.Level;
+        Screen::SetWindowSize(750, 1000);
+        Board().PlayerData.Model().LevelProgress.Remove(test.Level);
+        Reenter();
+        Do("wait 3");
+        const Rect board = CameraRules::Board(variables);
+        const Rect view = variables.ScreenRect;
+        if (test.Columns == 0) {
+            EXPECT_GE(board.Min.x, view.Min.x - CameraRules::ReadsAsEnding) << "the first column in view";
+            EXPECT_LE(board.Max().x, view.Max().x + CameraRules::ReadsAsEnding) << "the last column in view";
+        } else {
+            // The middles of the first and last columns whose tiles show whole, to within what reads as their edge.
+            const float first = std::max(std::ceil(view.Min.x + 0.5f - CameraRules::ReadsAsEnding), board.Min.x + 0.5f);
+            const float last =
+                std::min(std::floor(view.Max().x - 0.5f + CameraRules::ReadsAsEnding), board.Max().x - 0.5f);
+            EXPECT_EQ(static_cast<int>(last - first) + 1, test.Columns) << "columns whole from " << view.Min.x;
+        }
+        const EdgeTiles edges = EdgeTilesCut(*data);
+        const bool top = edges.Top && *edges.Top > Sliver;
+        const bool foot = edges.Bottom && *edges.Bottom > Sliver;
+        EXPECT_TRUE(top || foot) << "cut up the view";
+        if (test.OneEnd) EXPECT_FALSE(top && foot) << "cut at both ends";
+        for (const std::optional<float> past : {edges.Top, edges.Bottom}) {
+            if (past && *past > Sliver) EXPECT_LE(OffBetweenLines(*past), CameraRules::ReadsAsEnding) << *past;
+        }
+    }
+}
+
 // A board cut at its ends opens with the bars' grounds right between two rows, not at the edge of the gap between two
 // faces, where a face stood flush with the ground and read as tucked under it; and as far out as a clean cut lets it,
 // keeping a little room past a whole end where that shows a column more than the clean cut closer in did, its tiles

@@ -980,7 +980,8 @@ constexpr int ClearRank = 1;
 constexpr int NoClearCut = std::numeric_limits<int>::max();
 
 BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, float before, float size, float top,
-                              float bottom, bool clearOnly = false, bool framed = true, bool eitherEnd = false) {
+                              float bottom, bool clearOnly = false, bool framed = true,
+                              std::optional<FramedBetweenBars> eitherEnd = std::nullopt) {
     // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
     constexpr float Slack = 0.3f;
     const float low = position.y - before * (1 - 2 * bottom);
@@ -1007,7 +1008,8 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         float Moved = 0;
     };
     std::optional<Choice> best;
-    const auto weigh = [&](float middle, bool onlyClear) {
+    const auto weigh = [&](float middle, bool onlyClear, float within = std::numeric_limits<float>::infinity(),
+                           float from = 0) {
         CameraPlacement view{CameraExtensions::FrameOnBoard(variables, size, {position.x, middle}), size};
         // Across, the view frames the board as ever. Up, it stands on that middle, which keeps the edge of an end that
         // stays whole clear of the soft edge where a frame on the board would take it under that, and comes to rest on
@@ -1020,6 +1022,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         if (onlyClear && !clear) return;
         const Move cut = clear ? *clear : CutAtEnds(variables, view, true).value_or(Move{0, 4});
         view.Position.y += cut.By;
+        if (std::abs(view.Position.y - from) > within) return;
         // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
         const Rect shown = ShownBetweenBars(variables, view);
         constexpr float Sliver = 0.05f;
@@ -1036,10 +1039,18 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         if (better) best = choice;
     };
     for (const float middle : middles) weigh(middle, clearOnly);
-    // Where none of those cuts the rows between two, the view may stand with either end whole instead, as asked.
+    // Where none of those cuts the rows between two, the view may stand with either end whole instead, as asked, where
+    // that end lies within the room that the bars took or gave since the view was framed where it stood, all of it, two
+    // rows, and the quarter of one by which an end that counts as whole may be off: a board far taller than the view
+    // does not leap to an end of it, away from the tiles the player was looking at, and bars that come in one after
+    // another, as icons and then a banner, reach an end that either alone would not.
     if (eitherEnd && !(topWhole && footWhole) && (!best || best->Rank > ClearRank)) {
-        weigh(board.Max().y + soft - half, true);
-        weigh(board.Min.y - soft + half, true);
+        const float room = 2 * size *
+                               (std::abs(variables.SafeAreaTop - eitherEnd->Top) +
+                                std::abs(variables.BarsSafeAreaBottom - eitherEnd->Bottom)) +
+                           2 + Slack;
+        weigh(board.Max().y + soft - half, true, room, eitherEnd->Position.y);
+        weigh(board.Min.y - soft + half, true, room, eitherEnd->Position.y);
     }
     if (!best) return {position, NoClearCut};
     return {best->Position, best->Rank};
@@ -1052,7 +1063,7 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 }
 
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
-                                 float farthest, bool reshaped) {
+                                 float farthest, bool reshaped, std::optional<FramedBetweenBars> since) {
     // A board that showed whole and still fits so stands on its middle between the new bars, where a view that holds
     // it all comes to rest.
     const Rect board = Board(variables);
@@ -1159,8 +1170,8 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     // Where no size that it may take cuts the rows between two, as where bars that came in, a banner's strip under the
     // boosters among them, leave room for no whole number of rows at the sizes that keep every column, the view keeps
     // its size and stands with either end whole, and a little room past it, for a cut between two rows at the other.
-    const BarsMove atAnEnd =
-        ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom, true, true, true);
+    const BarsMove atAnEnd = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom, true, true,
+                                                  since.value_or(FramedBetweenBars{now.Position, top, bottom}));
     if (atAnEnd.Rank <= ClearRank) return {atAnEnd.Position, now.Size};
     if (rowsNearest) return *rowsNearest;
     return {kept.Position, now.Size};
@@ -1445,9 +1456,35 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                       PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
+    // A view cut clearly that shows no move may show one moved by whole rows and columns, which keeps its cuts where
+    // they are: the nearest such move that still rests there, cut as clearly. Sought only where every other framing
+    // slices a row's face at an end for the sake of a move in sight, as under a row of offers' icons and a banner.
+    bool byWholeTiles = false;
+    const auto toAMove = [&](const Choice& choice) {
+        constexpr int RowsAway = 4;
+        constexpr int ColumnsAway = 2;
+        if (!choice.Idle || !choice.RowsClean) return choice;
+        List<Vector2> moves;
+        for (int up = -RowsAway; up <= RowsAway; ++up) {
+            for (int across = -ColumnsAway; across <= ColumnsAway; ++across) {
+                if (up != 0 || across != 0) moves.Add(Vector2(static_cast<float>(across), static_cast<float>(up)));
+            }
+        }
+        std::ranges::stable_sort(moves, {}, [](Vector2 move) { return Length(move); });
+        for (const Vector2 move : moves) {
+            const CameraPlacement moved{choice.View.Position + move, choice.View.Size};
+            if (FreeArrowsShown(variables, moved, free) == 0) continue;
+            const Choice there = frame(moved.Size, moved, false);
+            if (!there.Idle && there.RowsClean && there.BothEnds == choice.BothEnds && there.Grade <= choice.Grade &&
+                (!there.HidesColumns || choice.HidesColumns))
+                return there;
+        }
+        return choice;
+    };
     const auto choose = [&](float size) {
         const CameraPlacement from = onMove.value_or(start);
-        const Choice choice = frame(size, from, !onMove);
+        const Choice framed = frame(size, from, !onMove);
+        const Choice choice = byWholeTiles ? toAMove(framed) : framed;
         // The sizes that show every column may hold none whose one cut end falls between two rows: a view cut at both
         // ends, from the board's middle up, may fall between two at each, and where it hides fewer tiles, as on a
         // board as wide at both ends, it is the cleaner.
@@ -1554,8 +1591,20 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         const bool wider = columnsShown(withRoom) > columnsShown(best);
         return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best && (wider || !clean) ? withRoom : best;
     };
+    // Where the view chosen shows a move but an end of it lies off the line between two rows by more than still
+    // reads as the row's end, the search runs once more with each view cut clearly that shows none moved by whole
+    // rows and columns onto one; its best is taken where it shows a move, cuts the rows between two and ranks before
+    // the one chosen. With no arrow free there is no move to look for.
+    const auto movedOnto = [&](const Choice& chosen) {
+        if (free.IsEmpty() || chosen.Idle || EndsOffLines(variables, chosen.View) <= ReadsAsEnding) return chosen;
+        onMove.reset();
+        byWholeTiles = true;
+        const Choice moved = searchClean();
+        byWholeTiles = false;
+        return !moved.Idle && moved.RowsClean && moved < chosen ? moved : chosen;
+    };
     const Choice best = searchClean();
-    if (!best.Idle) return best.View;
+    if (!best.Idle) return movedOnto(best).View;
     // None from the bulk of the tiles shows a move: the view stands on the one nearest the middle of what it showed,
     // as far out as a tile can be touched, and is framed from there.
     const Vector2 middle = ShownBetweenBars(variables, best.View).Center();
@@ -1564,7 +1613,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     });
     const Vector2 arrow(static_cast<float>(nearest->x), static_cast<float>(nearest->y));
     onMove = CameraPlacement{start.Position + arrow - ShownBetweenBars(variables, start).Center(), start.Size};
-    return std::min(best, searchClean()).View;
+    return movedOnto(std::min(best, searchClean())).View;
 }
 
 }  // namespace Code::CameraRules

@@ -123,7 +123,9 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// and it is drawn in or out by a hair where that puts the bars' grounds right between two rows rather than at the
 /// edge of the gap between two faces. Before all that it shows a move: at least one of `free`, the cells of the arrows
 /// that can fly off now, clear of the bars and the soft edges, where a view of those sizes can, and a few rather than
-/// one. From `cells`, those that the picture's tiles lie on.
+/// one; where the view that shows one has an end off the line between two rows by more than reads as the row's end, a
+/// view cut clearly is moved by whole rows and columns onto one, which keeps its cuts. From `cells`, those that the
+/// picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
                         CameraPlacement start, float farthest);
 /// How many of `free`, cells of the board, have their middles where the view shows clear of the bars and of the soft
@@ -159,6 +161,12 @@ std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlaceme
 /// than both, then the one that shows the most tiles, then the nearest: a board that no longer fits is cut at the end
 /// with fewer tiles, and no end that showed whole goes under a bar while the view leaves room at the other.
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
+/// Where a view stood as the game framed it, and between which bars.
+struct FramedBetweenBars {
+    Vector2 Position{};
+    float Top = 0;
+    float Bottom = 0;
+};
 /// The same for the view that the game framed the board at, which keeps its size where its rows at the ends are then
 /// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a
 /// board that showed whole draws out to show whole still, no farther than `farthest`; another view draws in or out, by
@@ -169,9 +177,12 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// between two where the view stands, the end that showed whole stays so, at the one whose other end is cut nearest
 /// that; a view that showed neither end whole is framed from the board's middle, cut between two rows at both. Where
 /// none of that cuts the rows between two, the view keeps its size and stands with either end whole, and a little room
-/// past it, so that the other end is.
+/// past it, so that the other end is, where that end lies within the room that the bars took or gave, in all, since the
+/// view stood at `since` between the bars there, two rows, and the share of a tile by which an end counted whole may
+/// be off; with none, since it stood at `now` between `top` and `bottom`.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
-                                 float farthest, bool reshaped = false);
+                                 float farthest, bool reshaped = false,
+                                 std::optional<FramedBetweenBars> since = std::nullopt);
 /// What a view standing there shows between the bars, in the world.
 Rect ShownBy(const GameVariables& variables, CameraPlacement view);
 /// Whether a view can rest where it stands across this window, as the window's shape decides what it holds across at

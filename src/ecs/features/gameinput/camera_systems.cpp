@@ -137,6 +137,13 @@ void UpdateCameraOffsetsSystem::Execute() {
         } else if (!earlier) {
             _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
         }
+        // The room bars took or gave is reckoned from where the view stood before they began to change, all of it, so
+        // that bars coming one after another reach as far as they would have together.
+        std::optional<CameraRules::FramedBetweenBars> framedBefore;
+        if (framed && !reshaped && _variables.FramingBeforeBars) {
+            const GameVariables::BarsFraming& before = *_variables.FramingBeforeBars;
+            framedBefore = CameraRules::FramedBetweenBars{before.Position, before.Top, before.Bottom};
+        }
         if (_variables.MagnetSideShown) _variables.HoldsSide = true;
         const float farthest = _variables.TouchableSize;
         const CameraPlacement target =
@@ -144,7 +151,8 @@ void UpdateCameraOffsetsSystem::Execute() {
                 ? MagnetViewClearOfQuickSolve(_board, _variables, _quickSolve, *_variables.MagnetSideShown)
             : back ? CameraPlacement{earlier->Position, earlier->Size}
             : framed
-                ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom, farthest, reshaped)
+                ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom, farthest, reshaped,
+                                                framedBefore)
                 : CameraPlacement{CameraRules::OnceBarsMove(_variables, camera.Position(), size, top, bottom), size};
         // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew, as does the
         // magnet's, which keeps the columns at its sides cut between two.
