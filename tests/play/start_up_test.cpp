@@ -525,8 +525,8 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
 }
 
 // The answered welcome hands over to the data and ads form as one popup does to the next: where the form follows, the
-// welcome stands whole until the form begins to grow in, and then gives way to it: its card goes at once, with at most
-// the one frame of neither card that any popup following another shows, and the form's dim darkens from its own.
+// welcome stands whole until the form begins to grow in, and then gives way to it: its card goes at once, as the form
+// comes on show, and the form's dim darkens from its own.
 // Where none follows, it stands whole, its bar put away, until the first screen takes over from the splash, and goes in
 // the splash's last picture, the first screen coming out of its dim, under the driver as in the game's window.
 TEST_F(StartUpTest, InAWindowTheLastWindowGoesWithTheSplashsPicture) {
@@ -554,7 +554,7 @@ TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     EXPECT_GT(going.Shrinking, 2) << "the welcome waited for the form";
     ASSERT_GE(going.FormGrows, 0) << "the form never grew in";
     EXPECT_GE(going.Shrinking, going.FormGrows - 1) << "the welcome went before the form began to grow in";
-    EXPECT_LE(going.Bare, 1) << "frames showed neither window";
+    EXPECT_EQ(going.Bare, 0) << "frames showed neither window";
     EXPECT_EQ(going.Both, 0) << "the welcome's card showed with the form's";
     EXPECT_TRUE(FormSeen());
     // The form's dim takes over from the welcome's as it stands: the screen is as dark throughout.
@@ -669,7 +669,7 @@ TEST_F(StartUpTest, InAWindowTheFormGoesWithTheSplashsPicture) {
     Options.StandInsAnswerAtOnce = true;
     Options.AssetsLoadAtOnce = true;
     Restart();
-    EXPECT_LE(AnswerTheWelcome().Bare, 1) << "frames showed neither window";
+    EXPECT_EQ(AnswerTheWelcome().Bare, 0) << "frames showed neither window";
     EXPECT_TRUE(FormSeen());
     const auto form = [] {
         const Code::Handle<Code::ConsentFormView> shown = Engine::Node::World().GetInChildren<Code::ConsentFormView>();

@@ -67,7 +67,7 @@ private:
     bool _openedFromSettings = false;
     Handle<GDPRWindowController> _answeredWelcome;
     /// The form has come and is about to grow in: the answered welcome stands until it begins to, however long the
-    /// wait. Cleared as the form begins to grow.
+    /// wait. Cleared as the form begins to grow, or when the welcome is let go.
     bool _formGrowsIn = false;
 };
 
