@@ -59,6 +59,8 @@ protected:
         int Shrinking = -1;
         int Gone = -1;
         int WithForm = 0;
+        /// The first frame in which the form had begun to grow in.
+        int FormGrows = -1;
         /// Frames that showed neither window whole.
         int Bare = 0;
         /// The least width that it was seen at, against its whole width.
@@ -104,10 +106,12 @@ protected:
         WelcomeGoing going;
         for (int frames = 0; frames < 120 && going.Gone < 0; ++frames) {
             Driver().RunFrames(1);
-            const bool standsWhole = accept() && accept()->WorldRect().Width() >= whole - 1;
+            const bool standsWhole =
+                accept() && Engine::CanvasWalk::IsOnShow(*accept()) && accept()->WorldRect().Width() >= whole - 1;
             if (accept() && Engine::CanvasWalk::IsOnShow(*accept()))
                 going.Smallest = std::min(going.Smallest, accept()->WorldRect().Width() / whole);
             if (going.Shrinking < 0 && !standsWhole) going.Shrinking = frames;
+            if (going.FormGrows < 0 && Form() && FormScale() > 0) going.FormGrows = frames;
             const bool cardShown = accept() && Engine::CanvasWalk::IsOnShow(*accept());
             going.Both += cardShown && Form() && FormScale() > 0;
             if (accept()) going.Lightest = std::min(going.Lightest, Code::Kit::DimmedShare());
@@ -520,11 +524,11 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
     EXPECT_FALSE(ShowsLoading()) << "the bar stood with the welcome";
 }
 
-// The answered welcome hands over to the data and ads form without a frame that shows neither: where the form follows,
-// the welcome stands whole until the form begins to grow in, and then gives way to it as a popup to the next: its card
-// goes at once and the form's dim darkens from its own. Where none follows, it stands
-// whole, its bar put away, until the first screen takes over from the splash, and goes in the splash's last picture,
-// the first screen coming out of its dim, under the driver as in the game's window.
+// The answered welcome hands over to the data and ads form as one popup does to the next: where the form follows, the
+// welcome stands whole until the form begins to grow in, and then gives way to it: its card goes at once, as the form
+// comes on show, and the form's dim darkens from its own.
+// Where none follows, it stands whole, its bar put away, until the first screen takes over from the splash, and goes in
+// the splash's last picture, the first screen coming out of its dim, under the driver as in the game's window.
 TEST_F(StartUpTest, InAWindowTheLastWindowGoesWithTheSplashsPicture) {
     Options.StandInsAnswerAtOnce = true;
     Options.AssetsLoadAtOnce = true;
@@ -548,7 +552,9 @@ TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     Restart();
     const WelcomeGoing going = AnswerTheWelcome();
     EXPECT_GT(going.Shrinking, 2) << "the welcome waited for the form";
-    EXPECT_EQ(going.Bare, 0) << "a frame showed neither window";
+    ASSERT_GE(going.FormGrows, 0) << "the form never grew in";
+    EXPECT_GE(going.Shrinking, going.FormGrows - 1) << "the welcome went before the form began to grow in";
+    EXPECT_EQ(going.Bare, 0) << "frames showed neither window";
     EXPECT_EQ(going.Both, 0) << "the welcome's card showed with the form's";
     EXPECT_TRUE(FormSeen());
     // The form's dim takes over from the welcome's as it stands: the screen is as dark throughout.
@@ -663,7 +669,7 @@ TEST_F(StartUpTest, InAWindowTheFormGoesWithTheSplashsPicture) {
     Options.StandInsAnswerAtOnce = true;
     Options.AssetsLoadAtOnce = true;
     Restart();
-    EXPECT_EQ(AnswerTheWelcome().Bare, 0) << "a frame showed neither window";
+    EXPECT_EQ(AnswerTheWelcome().Bare, 0) << "frames showed neither window";
     EXPECT_TRUE(FormSeen());
     const auto form = [] {
         const Code::Handle<Code::ConsentFormView> shown = Engine::Node::World().GetInChildren<Code::ConsentFormView>();

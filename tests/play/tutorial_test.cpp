@@ -1144,6 +1144,10 @@ TEST_F(TutorialTest, TheTapAfterTheHandsReachesTheBoardWhileTheNoteFades) {
     };
     const auto free = std::ranges::find_if(cells, [&](const Drive::Json& arrow) { return !blocked(arrow); });
     ASSERT_NE(free, cells.end());
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    EXPECT_FALSE(tutorial->TextsOnScreen().IsEmpty()) << "the note had gone before the tap";
     Do(Code::Format("tap {0} {1}", (*free)["px"].get<int>(), (*free)["py"].get<int>()));
     Do("wait 0.1");
     const Drive::Json after = Do("board");

@@ -21,6 +21,8 @@ public:
     void Initialize();
     /// While this is true, popups, the back key, the board's camera and the level's end hold back.
     bool HasActiveSteps() const { return _currentStep || !_tutorialStepsQueue.IsEmpty() || _playingCustomStep; }
+    /// A step is playing, and the overlay is its own: single actions played meanwhile leave its taps to it.
+    bool PlaysStep() const { return static_cast<bool>(_currentStep); }
     /// A step, or a run of single actions, has ended and the overlay is closed: what a step may have held back for its
     /// own use is to show again.
     Event<> OnOverlayClosed;

@@ -39,7 +39,8 @@ public:
     Promise<> ShowAtt();
     void CheckATTStatus(const Action<ATTManagerAuthorizationStatus>& callback) const;
     bool IsIosAttVersion() const { return false; }
-    /// Lets an answered welcome that stood for the form go, once the form is in front of it or will not come.
+    /// Lets an answered welcome that stood for the form go on its own, when no form comes after all or the wait for
+    /// it runs out. A form that comes takes the welcome's place itself, as it begins to grow in.
     void LetWelcomeGo();
 
     UserConsentSettings Settings;
@@ -65,7 +66,8 @@ private:
     Handle<GDPRWindowController> _activeWindow;
     bool _openedFromSettings = false;
     Handle<GDPRWindowController> _answeredWelcome;
-    /// The form has come, and the answered welcome waits behind it until it has grown in.
+    /// The form has come and is about to grow in: the answered welcome stands until it begins to, however long the
+    /// wait. Cleared as the form begins to grow, or when the welcome is let go.
     bool _formGrowsIn = false;
 };
 

@@ -192,8 +192,10 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
             say->DarkShadow = lessonNote ? lessonNote->DarkShadow : true;
             const Promise<> said = _tutorial.PlayAction(say);
             co_await _tutorial.PlayAction(tap);
-            // The hand's tap is the last the overlay takes: the board has the next, while the note fades.
-            if (const auto overlay = _scene.TryGetObject<TutorialView>()) overlay->SetActiveRaycaster(false);
+            // The hand's tap is the last the overlay takes: the board has the next, while the note fades. A step that
+            // has started meanwhile has taken the overlay over, and its taps stay its own.
+            if (const auto overlay = _scene.TryGetObject<TutorialView>(); overlay && !_tutorial.PlaysStep())
+                overlay->SetActiveRaycaster(false);
             co_await said;
             co_await _tutorial.PlayAction(New<Scripted::HideText>());
         }

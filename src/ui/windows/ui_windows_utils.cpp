@@ -22,9 +22,9 @@ void MakeWhole(Node& panel) {
 
 }  // namespace
 
-Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha, bool overAWholeWindow) {
+Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
     if (!back || !panel) return Promise<>::Resolved();
-    return Promises::All({FadeInPromise(back, duration, defaultAlpha, overAWholeWindow), ShowPromise(panel, duration)});
+    return Promises::All({FadeInPromise(back, duration, defaultAlpha), ShowPromise(panel, duration)});
 }
 
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
@@ -86,11 +86,11 @@ Promise<> HidePromise(Handle<Node> panel, float duration) {
     return Tweens::Scale(panel, 0, duration).SetUnscaled();
 }
 
-Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha, bool fromClear) {
+Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha) {
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
     // It comes in from the dark that the screen already shows, as under a window that is going or giving way to it,
     // so that one window following another keeps the screen dark between them.
-    back->Color.A = fromClear ? 0 : Kit::DimmedShare(&*back);
+    back->Color.A = Kit::DimmedShare(&*back);
     // Only the panel springs past its size: a dim that overshot its alpha would flash near black for a few frames.
     return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutQuad).SetUnscaled().WhenEnded();
 }

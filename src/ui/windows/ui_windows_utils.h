@@ -7,10 +7,8 @@
 /// background's resting alpha; while it is 0 it is taken from the background.
 namespace Code::UiWindowsUtils {
 
-/// Resolve at once when a part is missing. A window that grows in `overAWholeWindow`, one that stays whole beneath it
-/// while it grows, fades its dim in from clear, darkening that window as it comes, rather than from the dark on show.
-Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha,
-               bool overAWholeWindow = false);
+/// Resolve at once when a part is missing.
+Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
 /// A popup's way out: the panel draws back as it fades, and the dim lifts with it, so that the eye follows it
 /// away rather than seeing it snap shut. Resolves at once when a part is missing.
@@ -30,7 +28,7 @@ inline constexpr float LeaveScale = 0.5f;
 
 Promise<> ShowPromise(Handle<Node> panel, float duration);
 Promise<> HidePromise(Handle<Node> panel, float duration);
-Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha, bool fromClear = false);
+Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha);
 Promise<> FadeOutPromise(Handle<Image> back, float duration, float& defaultAlpha);
 
 }  // namespace Code::UiWindowsUtils
